@@ -1,0 +1,1 @@
+// SDL, GL and AL live in this folder.

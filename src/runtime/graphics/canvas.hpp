@@ -1,0 +1,99 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "runtime/geometry.hpp"
+#include "runtime/graphics/look.hpp"
+#include "runtime/graphics/sprite.hpp"
+#include "runtime/id.hpp"
+
+namespace rt {
+
+class Typeface;
+struct DrawList;
+
+enum class HAlign { left, centre, right };
+enum class VAlign { top, middle, bottom };
+
+struct Font {
+    double size = 40;  ///< Pixels to the em.
+    HAlign halign = HAlign::left;
+    VAlign valign = VAlign::top;
+};
+
+struct TextLook {
+    double scale = 1;  ///< Multiplies both of the next two.
+    double xscale = 1;
+    double yscale = 1;
+    double angle = 0;
+    Colour colour = white;
+    double alpha = 1;
+    double wrap = 0;         ///< Lines break between words at this width, before scaling. 0: only at '\n'.
+    double line_height = 0;  ///< 0: the font's own.
+    double outline = 0;      ///< Thickness in pixels.
+    Colour outline_colour = black;
+};
+
+/// An off-screen picture. It has the logical size that it was made with and is backed at the window's pixel density.
+struct SurfaceId {
+    int index = -1;
+
+    explicit operator bool() const { return index >= 0; }
+    bool operator==(const SurfaceId&) const = default;
+};
+
+/// What draw handlers draw on. It only fills a `DrawList`; a renderer may show that list, or nobody may.
+class Canvas {
+public:
+    Canvas(const Atlas& atlas, const Typeface& typeface);
+
+    // A frame is the world, drawn on the screen surface through `view`, and then the GUI layer over it.
+    void begin_world(Rect view);
+    void begin_gui(Vec2 size);
+    const DrawList& list() const;
+    /// What can be seen of the current target, in the coordinates being drawn in.
+    Rect visible() const;
+
+    void sprite(SpriteId id, Vec2 at, const Look& look = {});
+    void sprite(SpriteId id, int frame, const Transform& transform, Colour colour, double alpha);
+    /// `part` is measured from the top-left corner of the sprite's box, and its own top-left corner lands on `at`.
+    void sprite_part(SpriteId id, Rect part, Vec2 at, const Look& look = {});
+    void stretched(SpriteId id, Rect area, const Look& look = {});
+    void nine_slice(SpriteId id, Rect area, const Look& look = {});
+    /// Fills `area` with copies, one of which has its origin on `anchor`, cut off at the edges.
+    void tiled(SpriteId id, Rect area, Vec2 anchor, const Look& look = {});
+
+    void rectangle(Rect area, Colour colour, double alpha = 1);
+    void gradient(Rect area, Colour top, double top_alpha, Colour bottom, double bottom_alpha);
+    void line(Vec2 from, Vec2 to, double width, Colour colour, double alpha = 1);
+
+    void set_font(Font font);
+    /// UTF-8.
+    void text(Vec2 at, std::string_view text, const TextLook& look = {});
+    Vec2 measure(std::string_view text, const TextLook& look = {}) const;
+
+    void set_blend(Blend blend);
+    Blend blend() const;
+    /// The empty id is the plain shader.
+    void set_shader(ShaderId shader);
+    /// One to four numbers, for the shader that is set.
+    void set_uniform(UniformId uniform, std::initializer_list<double> values);
+    void set_clip(Rect area);
+    void reset_clip();
+
+    /// `sharpness` below 1 backs the surface with fewer pixels, which suits soft content such as light.
+    SurfaceId create_surface(Vec2 size, double sharpness = 1);
+    void free_surface(SurfaceId surface);
+    /// The world as last drawn, without the GUI layer. To be drawn during the GUI pass.
+    SurfaceId screen_surface() const;
+    /// A new surface that keeps the picture now on the screen surface. May be called outside a draw handler.
+    SurfaceId snapshot_screen();
+    /// Until `reset_target`, draws on `surface`, whose top-left corner stands for the point `corner`.
+    void set_target(SurfaceId surface, Vec2 corner = {});
+    void reset_target();
+    void clear(Colour colour, double alpha);
+    void surface(SurfaceId surface, Rect area, Colour colour = white, double alpha = 1);
+};
+
+}  // namespace rt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+
+#include "runtime/geometry.hpp"
+#include "runtime/graphics/look.hpp"
+#include "runtime/id.hpp"
+
+namespace rt {
+
+class Canvas;
+class Random;
+
+/// Starts anywhere from `min` to `max`, changes by `change` every step and wobbles by up to `wiggle`.
+struct Varying {
+    double min = 0;
+    double max = 0;
+    double change = 0;
+    double wiggle = 0;
+};
+
+/// A value at birth, at half life and at death.
+template <class T>
+struct OverLife {
+    T start;
+    T middle;
+    T end;
+
+    constexpr OverLife(T always) : OverLife(always, always, always) {}  // NOLINT(google-explicit-constructor)
+    constexpr OverLife(T at_start, T at_middle, T at_end) : start(at_start), middle(at_middle), end(at_end) {}
+};
+
+struct Lifetime {
+    int min = 30;
+    int max = 30;
+};
+
+struct ParticleType {
+    SpriteId sprite;
+    bool animated =
+        false;  ///< Plays the sprite's frames once over its life. Otherwise it shows one of them, at random.
+    Varying size{1, 1};
+    Vec2 stretch{1, 1};
+    Varying speed;
+    Varying direction;
+    Varying angle;
+    bool faces_direction = false;  ///< `angle` is added to the direction of flight.
+    double gravity = 0;
+    double gravity_direction = 270;
+    Lifetime life;
+    OverLife<Colour> colour = white;
+    OverLife<double> alpha = 1.0;
+    Blend blend = Blend::normal;
+};
+
+/// Particles of any types, drawn oldest first. Speed and size never fall below 0.
+class ParticleSystem {
+public:
+    void emit(const ParticleType& type, Vec2 at, int count, Random& random);
+    /// Each particle starts at its own random point of `region`.
+    void emit(const ParticleType& type, Rect region, int count, Random& random);
+    void step();
+    void draw(Canvas& canvas) const;
+    void clear();
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+};
+
+}  // namespace rt
