@@ -8,6 +8,7 @@
 #include "bake/names.hpp"
 #include "bake/pages.hpp"
 #include "bake/parallel.hpp"
+#include "bake/rig_builder.hpp"
 #include "runtime/fatal_error.hpp"
 
 namespace bake {
@@ -122,12 +123,21 @@ private:
 
     std::vector<Name> bake_area(const Area& area) {
         std::vector<CutSprite> sprites = cut_sheets(area, area.sprite_sheets, SheetKind::sprites);
+        append(sprites, cut_sheets(area, area.piece_sheets, SheetKind::pieces));
         std::vector<Name> names;
         for (const CutSprite& cut : sprites) names.push_back({"SpriteId", "", cut.sprite.name, cut.where});
-        append(sprites, cut_sheets(area, area.piece_sheets, SheetKind::pieces));
+
+        const Pieces pieces = index_pieces(sprites);
+        std::vector<rt::Rig> rigs;
+        for (const SourceFile& file : area.rigs) {
+            BuiltRig built = build_rig(file, area.rigs, pieces);
+            rigs.push_back(std::move(built.rig));
+            append(names, std::move(built.names));
+        }
 
         remove_files(folders_.baked / "art", [&](const std::string& name) { return name == area.name; });
         write_atlas(folders_.baked / "art", area.name, sprites);
+        write_baked(folders_.baked / "art" / (area.name + ".rigs"), rigs);
         return names;
     }
 

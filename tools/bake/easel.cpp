@@ -53,6 +53,9 @@ Easel::Easel(rt::Vec2 size) : image_(Image::blank(static_cast<int>(size.x) + 1, 
 
 void Easel::picture(const Picture& picture, const rt::Transform& transform, rt::Colour colour, double alpha,
                     rt::Blend blend) {
+    // Cairo refuses to draw anything more after a transform that flattens the picture.
+    if (transform.x_axis.x * transform.y_axis.y == transform.x_axis.y * transform.y_axis.x) return;
+
     const rt::Rect& quad = picture.quad;
     Image source = tinted(picture.image, colour);
     const Brush brush(image_);

@@ -5,13 +5,17 @@
 
 #include "bake/bakery.hpp"
 #include "bake/contact_sheet.hpp"
+#include "bake/strip.hpp"
 
 namespace bake {
 namespace {
 
-constexpr std::string_view usage = R"(usage:
-  bake                                    bring the baked art, rigs and shaders up to date
-  bake sheet AREA|FILE.svg [SCALE] OUT.png    draw sprites with their names, origins, boxes and masks
+constexpr std::string_view usage = R"(bake
+    Brings the baked art, rigs and shaders up to date.
+bake sheet AREA|FILE.svg [SCALE] OUT.png
+    Draws sprites with their names, origins, boxes and masks.
+bake strip RIG [OPTION ...] OUT.png
+    Draws a rig's animations as rows of poses. Options:
 )";
 
 using Arguments = std::span<const std::string>;
@@ -31,14 +35,25 @@ void show_sheet(const Folders& folders, Arguments arguments) {
     draw_contact_sheet(sprites, arguments.size() > 2 ? std::stod(arguments[1]) : 0.67, arguments.back());
 }
 
+fs::path find_rig(const Folders& folders, std::string name) {
+    if (name.ends_with(".json")) return fs::absolute(name);
+    if (name.starts_with("rig_")) name.erase(0, 4);
+    for (const auto& area : fs::directory_iterator(folders.assets / "rigs")) {
+        if (fs::path file = area.path() / (name + ".json"); fs::exists(file)) return file;
+    }
+    throw std::runtime_error("there is no rig " + name);
+}
+
 int run(const fs::path& program, Arguments arguments) {
     const Folders folders{VK_ASSETS_DIR, VK_BAKED_DIR, VK_GENERATED_DIR, VK_CACHE_DIR};
     if (arguments.empty()) {
         bake_all(folders, std::hash<std::string>{}(rt::read_file(program)));
     } else if (arguments.size() >= 3 && arguments.front() == "sheet") {
         show_sheet(folders, arguments.subspan(1));
+    } else if (arguments.size() >= 3 && arguments.front() == "strip") {
+        draw_strip(find_rig(folders, arguments[1]), arguments.subspan(2, arguments.size() - 3), arguments.back());
     } else {
-        fmt::print(stderr, "{}", usage);
+        fmt::print(stderr, "{}{}", usage, strip_options);
         return 2;
     }
     return 0;

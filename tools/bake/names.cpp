@@ -21,13 +21,20 @@ std::uint32_t hash_of(const Name& name) {
     return rt::SpriteId::named(name.text).hash;
 }
 
+/// "2.2" is spelt n2_2, "-1_antena" n1_antena and "switch" switch_.
 std::string identifier(const Name& name) {
-    const auto spellable = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_'; };
-    if (name.text.empty() || !std::ranges::all_of(name.text, spellable)) {
-        throw SourceError(name.where, fmt::format("\"{}\" must be made of letters, digits and _", name.text));
-    }
-    if (std::isdigit(name.text.front()) != 0) return "n" + name.text;
-    return keywords.find(" " + name.text + " ") == std::string_view::npos ? name.text : name.text + "_";
+    std::string spelling = name.text;
+    std::ranges::replace_if(
+        spelling, [](unsigned char letter) { return std::isalnum(letter) == 0; }, '_');
+    spelling.erase(0, spelling.find_first_not_of('_'));
+    if (spelling.empty()) throw SourceError(name.where, "a name needs a letter or a digit");
+    if (std::isdigit(spelling.front()) != 0) return "n" + spelling;
+    return keywords.find(" " + spelling + " ") == std::string_view::npos ? spelling : spelling + "_";
+}
+
+/// Pieces are named only by their rigs.
+bool is_piece(const Name& name) {
+    return name.type == "SpriteId" && name.text.find('/') != std::string::npos;
 }
 
 std::string declaration(const Name& name) {
@@ -36,14 +43,20 @@ std::string declaration(const Name& name) {
     if (name.scope.empty()) return constant;
     // Another area's header may declare the same.
     return fmt::format("#ifndef {0}\n#define {0}\nnamespace {1} {{ {2} }}\n#endif",
-                       fmt::format("VK_{}_{}", name.scope, name.text), name.scope, constant);
+                       fmt::format("VK_{}_{}", name.scope, identifier(name)), name.scope, constant);
 }
 
 }  // namespace
 
 void check_names(const std::vector<Name>& names) {
     std::map<std::pair<std::string, std::uint32_t>, const Name*> seen;
+    std::map<std::string, const Name*> spellings;
     for (const Name& name : names) {
+        const Name& alike = *spellings.emplace(name.scope + "::" + identifier(name), &name).first->second;
+        if (alike.text != name.text && !is_piece(name) && !is_piece(alike)) {
+            throw SourceError(name.where,
+                              fmt::format("code could not tell {} from {} at {}", name.text, alike.text, alike.where));
+        }
         const auto [entry, fresh] = seen.emplace(std::pair{name.type, hash_of(name)}, &name);
         const Name& first = *entry->second;
         if (first.text != name.text) {
@@ -58,6 +71,7 @@ void check_names(const std::vector<Name>& names) {
 
 std::string header_for(std::vector<Name> names) {
     const auto key = [](const Name& name) { return std::tie(name.scope, name.text); };
+    std::erase_if(names, is_piece);
     std::ranges::sort(names, {}, key);
     names.erase(std::ranges::unique(names, {}, key).begin(), names.end());
 

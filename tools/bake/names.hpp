@@ -15,10 +15,10 @@ struct Name {
     void fields(auto& archive) { archive(type, scope, text, where); }
 };
 
-/// Throws `SourceError` for an asset that is declared twice and for two names with one hash.
+/// Throws `SourceError` for an asset that is declared twice, and for two names with one hash or one spelling.
 void check_names(const std::vector<Name>& names);
 
-/// A header with a constant for each name. Throws `SourceError` for one that code could not spell.
+/// A header with a constant for each name.
 std::string header_for(std::vector<Name> names);
 
 }  // namespace bake

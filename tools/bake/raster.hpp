@@ -38,6 +38,13 @@ constexpr rt::Rect joined(const rt::Rect& a, const rt::Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+/// The upright rectangle around a transformed one.
+constexpr rt::Rect bounds(const rt::Rect& area, const rt::Transform& transform) {
+    const rt::Rect falling = rt::Rect::between(transform(area.corner()), transform({area.right, area.bottom}));
+    const rt::Rect rising = rt::Rect::between(transform({area.left, area.bottom}), transform({area.right, area.top}));
+    return joined(falling, rising);
+}
+
 /// Renders, trims and pads. Throws `std::runtime_error`.
 Picture rasterise(const Drawing& drawing);
 
