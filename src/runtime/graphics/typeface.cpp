@@ -5,6 +5,7 @@
 #include <fstream>
 #include <span>
 
+#include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
 
 namespace rt {
@@ -16,30 +17,6 @@ std::filesystem::path file_in(const std::filesystem::path& baked) {
     return baked / "font" / "typeface.bin";
 }
 
-/// The file is this header and then three arrays, all as they lie in memory, so loading it parses nothing.
-struct Header {
-    Typeface::Metrics metrics;
-    std::uint32_t letters = 0;
-    std::uint32_t kernings = 0;
-
-    std::size_t texels() const { return static_cast<std::size_t>(metrics.page_width) * metrics.page_height; }
-    std::size_t file_size() const {
-        return sizeof(Header) + letters * sizeof(Typeface::Letter) + kernings * sizeof(Kerning) + texels();
-    }
-};
-
-template <class T>
-std::vector<T> read_array(std::istream& file, std::size_t count) {
-    std::vector<T> items(count);
-    file.read(reinterpret_cast<char*>(items.data()), static_cast<std::streamsize>(count * sizeof(T)));
-    return items;
-}
-
-template <class T>
-void write_array(std::ostream& file, const std::vector<T>& items) {
-    file.write(reinterpret_cast<const char*>(items.data()), static_cast<std::streamsize>(items.size() * sizeof(T)));
-}
-
 }  // namespace
 
 Typeface::Typeface(Metrics metrics, std::vector<Letter> letters, std::vector<Kerning> kernings,
@@ -47,34 +24,25 @@ Typeface::Typeface(Metrics metrics, std::vector<Letter> letters, std::vector<Ker
     : metrics_(metrics), letters_(std::move(letters)), kernings_(std::move(kernings)), page_(std::move(page)) {}
 
 Typeface Typeface::load(const std::filesystem::path& baked) {
-    const auto path = file_in(baked);
-    const auto broken = [&path] { return FatalError("the font " + path.string() + " is missing or broken"); };
-
-    std::ifstream file(path, std::ios::binary);
-    const Header header = read_array<Header>(file, 1).front();
-    std::error_code unreadable;
-    if (!file || header.file_size() != std::filesystem::file_size(path, unreadable)) throw broken();
-
-    auto letters = read_array<Letter>(file, header.letters);
-    auto kernings = read_array<Kerning>(file, header.kernings);
-    auto page = read_array<std::uint8_t>(file, header.texels());
-    const auto strays = [&](const Letter& letter) {
-        return letter.first_kerning > kernings.size() || letter.kerning_count > kernings.size() - letter.first_kerning;
+    auto typeface = read_baked<Typeface>(file_in(baked));
+    const std::size_t kernings = typeface.kernings_.size();
+    const auto strays = [kernings](const Letter& letter) {
+        return letter.first_kerning > kernings || letter.kerning_count > kernings - letter.first_kerning;
     };
-    if (!file || std::ranges::any_of(letters, strays)) throw broken();
-    return {header.metrics, std::move(letters), std::move(kernings), std::move(page)};
+    const auto texels = std::int64_t{typeface.metrics_.page_width} * typeface.metrics_.page_height;
+    if (std::ssize(typeface.page_) != texels || std::ranges::any_of(typeface.letters_, strays)) {
+        throw FatalError(file_in(baked).string() + " is damaged");
+    }
+    return typeface;
 }
 
 void Typeface::save(const std::filesystem::path& baked) const {
+    BakedWriter writer;
+    writer(*this);
     const auto path = file_in(baked);
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    write_array<Header>(
-        file, {{metrics_, static_cast<std::uint32_t>(letters_.size()), static_cast<std::uint32_t>(kernings_.size())}});
-    write_array(file, letters_);
-    write_array(file, kernings_);
-    write_array(file, page_);
-    if (!file.flush()) throw FatalError("cannot write " + path.string());
+    if (!(std::ofstream(path, std::ios::binary) << writer.bytes()).flush())
+        throw FatalError("cannot write " + path.string());
 }
 
 const Typeface::Letter& Typeface::letter(char32_t code) const {

@@ -62,6 +62,7 @@ public:
     /// Both throw `FatalError`.
     static Typeface load(const std::filesystem::path& baked);
     void save(const std::filesystem::path& baked) const;
+    void fields(auto& archive) { archive(metrics_, letters_, kernings_, page_); }
 
     const Metrics& metrics() const { return metrics_; }
     const std::vector<std::uint8_t>& page() const { return page_; }
