@@ -46,6 +46,10 @@ Video::Video(Output output) {
         // Nobody reads the events of a tool, so an interrupt turned into one would never stop it.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland cannot work without that folder, and trying it prints a complaint that has nothing to do with the game.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+#endif
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
     if (fell_back_on_no_display()) {

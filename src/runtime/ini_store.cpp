@@ -14,6 +14,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+// Debian leaves this to a library that brings tens of megabytes of character tables, which UTF-8 has no need of.
+template class CSimpleIniTempl<char, SI_Case<char>, SI_ConvertA<char>>;
+
 namespace rt {
 namespace {
 

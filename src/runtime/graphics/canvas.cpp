@@ -214,8 +214,16 @@ void Canvas::gradient(Rect area, Colour top, double top_alpha, Colour bottom, do
 }
 
 void Canvas::line(Vec2 from, Vec2 to, double width, Colour colour, double alpha) {
-    add_quad({}, Transform::of(from, 1, 1, direction_between(from, to)), {0, -width / 2, distance(from, to), width / 2},
-             whole_picture, paint(colour, alpha));
+    // Its sides fade out over about one pixel of a small window, or a slanted line would be a staircase.
+    constexpr double window_rows = 648;
+    const double fade = std::min(target_area_.height() / window_rows, width);
+    const double core = (width - fade) / 2;
+    const double end = distance(from, to);
+    const Transform along = Transform::of(from, 1, 1, direction_between(from, to));
+    const Tint tint = paint(colour, alpha).top;
+    add_quad({}, along, {0, -core - fade, end, -core}, whole_picture, {{}, tint});
+    add_quad({}, along, {0, -core, end, core}, whole_picture, {tint, tint});
+    add_quad({}, along, {0, core, end, core + fade}, whole_picture, {tint, {}});
 }
 
 void Canvas::set_shader(ShaderId shader) {
