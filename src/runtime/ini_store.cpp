@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <system_error>
 
+// Compiled in here: the ready-built library brings tens of megabytes of character tables that UTF-8 has no need of.
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
-
-// Debian leaves this to a library that brings tens of megabytes of character tables, which UTF-8 has no need of.
-template class CSimpleIniTempl<char, SI_Case<char>, SI_ConvertA<char>>;
 
 namespace rt {
 namespace {
