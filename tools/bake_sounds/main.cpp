@@ -1,0 +1,49 @@
+#include <cstdlib>
+#include <iostream>
+
+#include <unistd.h>
+
+#include "bake_sounds/bake.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+fs::path from_environment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr ? value : "";
+}
+
+fs::path user_cache() {
+    if (fs::path chosen = from_environment("VK_SOUND_CACHE"); !chosen.empty()) return chosen;
+    if (const fs::path caches = from_environment("XDG_CACHE_HOME"); !caches.empty()) return caches / "vorn-kelmara-2";
+    if (const fs::path home = from_environment("HOME"); !home.empty()) return home / ".cache/vorn-kelmara-2";
+    return {};
+}
+
+bool writable(const fs::path& folder) {
+    std::error_code ignored;
+    create_directories(folder, ignored);
+    return access(folder.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    if (count != 4 && count != 5) {
+        std::cerr << "usage: bake_sounds ASSETS BAKED GENERATED [CACHE]\n";
+        return 2;
+    }
+    sound_bake::Folders folders{.assets = arguments[1],
+                                .baked = arguments[2],
+                                .generated = arguments[3],
+                                .cache = count == 5 ? arguments[4] : user_cache()};
+    if (!writable(folders.cache)) folders.cache = folders.generated / "sound-cache";
+    try {
+        if (const int rendered = sound_bake::bake(folders); rendered > 0) {
+            std::cout << "Sounds rendered: " << rendered << '\n';
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

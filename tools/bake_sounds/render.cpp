@@ -1,0 +1,122 @@
+#include "bake_sounds/render.hpp"
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sndfile.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bake_sounds/master.hpp"
+
+namespace sound_bake {
+namespace fs = std::filesystem;
+namespace {
+
+using SoundFile = std::unique_ptr<SNDFILE, int (*)(SNDFILE*)>;
+
+SoundFile open(const fs::path& path, int mode, SF_INFO& info) {
+    SoundFile file(sf_open(path.c_str(), mode, &info), sf_close);
+    if (!file) throw std::runtime_error("cannot open " + path.string());
+    return file;
+}
+
+/// Lies beside the file being made, so that the last step is a rename even when two builds share a cache.
+struct WorkFolder {
+    explicit WorkFolder(const fs::path& beside) : path(beside.string() + "." + std::to_string(getpid())) {
+        create_directories(path);
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        remove_all(path, ignored);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    fs::path path;
+};
+
+std::string without_chatter(const std::string& log) {
+    std::istringstream lines(log);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("uses instrument number") == std::string::npos) kept += "    " + line + '\n';
+    }
+    return kept;
+}
+
+void run_csound(const fs::path& document, const fs::path& wave) {
+    const fs::path log = document.parent_path() / "csound.log";
+    const std::array<const char*, 10> arguments{
+        VK_CSOUND, "-W", "-f", "-d", "-m4", "-+msg_color=0", "-o", wave.c_str(), document.c_str(), nullptr};
+    // An empty plugin folder and no other variable: quick to start, and deaf to the user's own Csound settings.
+    const std::string no_plugins = "OPCODE6DIR64=" + document.parent_path().string();
+    const std::array<const char*, 2> environment{no_plugins.c_str(), nullptr};
+
+    posix_spawn_file_actions_t redirect;
+    posix_spawn_file_actions_init(&redirect);
+    posix_spawn_file_actions_addopen(&redirect, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT, 0644);
+    posix_spawn_file_actions_adddup2(&redirect, STDERR_FILENO, STDOUT_FILENO);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, VK_CSOUND, &redirect, nullptr, const_cast<char* const*>(arguments.data()),
+                                   const_cast<char* const*>(environment.data()));
+    posix_spawn_file_actions_destroy(&redirect);
+    if (failed != 0) throw std::runtime_error("cannot run " VK_CSOUND);
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    // Csound only warns of a misspelt instrument or a missing number, and plays on without them.
+    const std::string said = read_file(log);
+    if (status != 0 || said.find("WARNING") != std::string::npos || said.find("rror:") != std::string::npos) {
+        throw std::runtime_error("Csound says\n" + without_chatter(said));
+    }
+}
+
+Audio read_wave(const fs::path& wave) {
+    SF_INFO info{};
+    const SoundFile file = open(wave, SFM_READ, info);
+    Audio audio{.channels = static_cast<std::size_t>(info.channels)};
+    audio.samples.resize(info.frames * audio.channels);
+    sf_readf_float(file.get(), audio.samples.data(), info.frames);
+    return audio;
+}
+
+void write_ogg(const Audio& audio, const fs::path& ogg) {
+    constexpr std::size_t frames_at_once = 4096;  // the encoder keeps what it is given on the stack
+
+    SF_INFO info{.samplerate = frames_per_second,
+                 .channels = static_cast<int>(audio.channels),
+                 .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+    const SoundFile file = open(ogg, SFM_WRITE, info);
+    double quality = 0.5;
+    sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    for (std::size_t frame = 0; frame < audio.frames(); frame += frames_at_once) {
+        const auto count = static_cast<sf_count_t>(std::min(frames_at_once, audio.frames() - frame));
+        if (sf_writef_float(file.get(), &audio.samples[frame * audio.channels], count) != count) {
+            throw std::runtime_error("cannot write " + ogg.string());
+        }
+    }
+}
+
+}  // namespace
+
+void render(const Score& score, const fs::path& ogg) {
+    const WorkFolder work(ogg);
+    std::ofstream(work.path / "sound.csd") << score.document;
+    run_csound(work.path / "sound.csd", work.path / "sound.wav");
+    write_ogg(master(read_wave(work.path / "sound.wav"), score), work.path / "sound.ogg");
+    rename(work.path / "sound.ogg", ogg);
+}
+
+double seconds_of(const fs::path& ogg) {
+    SF_INFO info{};
+    open(ogg, SFM_READ, info);
+    return static_cast<double>(info.frames) / info.samplerate;
+}
+
+}  // namespace sound_bake
