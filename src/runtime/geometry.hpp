@@ -43,6 +43,16 @@ struct Rect {
     constexpr bool empty() const { return right <= left || bottom <= top; }
     constexpr Rect moved(Vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
     constexpr Rect grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+    /// The smallest rectangle that holds both.
+    constexpr Rect joined(const Rect& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    /// What lies in both; empty if they do not overlap.
+    constexpr Rect cut_to(const Rect& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
 
     /// Borders included.
     constexpr bool contains(Vec2 point) const {

@@ -25,6 +25,12 @@ private:
 constexpr Colour white = Colour::rgb(0xffffff);
 constexpr Colour black = Colour::rgb(0x000000);
 
+/// The one colour seen through the other.
+constexpr Colour tinted(Colour colour, Colour tint) {
+    const auto channel = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {channel(colour.red, tint.red), channel(colour.green, tint.green), channel(colour.blue, tint.blue)};
+}
+
 constexpr Colour mix(Colour from, Colour to, double share) {
     const auto channel = [share](int a, int b) { return static_cast<std::uint8_t>(a + (b - a) * share); };
     return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "runtime/geometry.hpp"
 #include "runtime/graphics/look.hpp"
@@ -37,8 +38,8 @@ struct Lifetime {
 
 struct ParticleType {
     SpriteId sprite;
-    bool animated =
-        false;  ///< Plays the sprite's frames once over its life. Otherwise it shows one of them, at random.
+    /// Plays the sprite's frames once over its life. Otherwise it shows one of them, at random.
+    bool animated = false;
     Varying size{1, 1};
     Vec2 stretch{1, 1};
     Varying speed;
@@ -65,6 +66,25 @@ public:
 
     std::size_t size() const;
     bool empty() const { return size() == 0; }
+
+private:
+    struct Particle {
+        ParticleType type;  ///< A copy: the emitter may change its own or be gone.
+        Vec2 at;
+        double size = 0;
+        double speed = 0;
+        double direction = 0;
+        double angle = 0;
+        int life = 0;
+        int quirk = 0;  ///< Sets it apart from its siblings: picks its frame and the phase of its wobble.
+        int age = 0;
+
+        double wobble(const Varying& varying) const;
+        void step();
+        void draw(Canvas& canvas) const;
+    };
+
+    std::vector<Particle> particles_;
 };
 
 }  // namespace rt

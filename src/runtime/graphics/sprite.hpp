@@ -29,6 +29,8 @@ struct Sprite {
     double width() const { return box.width(); }
     double height() const { return box.height(); }
     int frame_count() const { return static_cast<int>(frames.size()); }
+
+    void fields(auto& archive) { archive(name, box, mask, frames_per_step, border, frames); }
 };
 
 struct AtlasPage {

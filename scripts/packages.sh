@@ -1,0 +1,47 @@
+# shellcheck shell=bash disable=SC2034
+# Sourced by run.sh and test.sh: the Debian 12 packages that they need, and how to get them.
+
+game_packages=(
+    g++ cmake ninja-build pkgconf
+    libsdl2-dev libgles-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
+    libopenal-dev libsndfile1-dev csound
+    libfreetype-dev fonts-jura librsvg2-dev libstb-dev
+    libfmt-dev nlohmann-json3-dev libpugixml-dev libsimpleini-dev
+)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool)
+
+is_debian_12() {
+    # shellcheck source=/dev/null
+    [[ -r /etc/os-release ]] && (. /etc/os-release && [[ ${ID:-} == debian && ${VERSION_ID:-} == 12 ]])
+}
+
+is_installed() {
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
+}
+
+# Installs those of the given packages that are missing. On any other system it can only say what they are.
+need_packages() {
+    if ! is_debian_12; then
+        echo "This is not Debian 12, so nothing is installed for you. You need your system's equivalents of:"
+        echo "$*" | fold --spaces --width=100 | sed 's/^/    /'
+        return
+    fi
+
+    local package missing=() as_root=()
+    for package in "$@"; do
+        is_installed "$package" || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Packages are missing and there is no sudo. As root, run: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update --quiet
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install --quiet --yes --no-install-recommends "${missing[@]}"
+}

@@ -1,1 +1,0 @@
-// SDL, GL and AL live in this folder.

@@ -1,0 +1,84 @@
+#include "platform/video.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "runtime/fatal_error.hpp"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw rt::FatalError(what + ": " + SDL_GetError());
+}
+
+/// With no display to be had, SDL settles for a driver that shows nothing, and the game would run unseen.
+bool fell_back_on_no_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+SDL_Window* open_window(const std::string& title, rt::Vec2 size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+rt::Vec2 measured(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
+    int width = 1;
+    int height = 1;
+    measure(window, &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+}  // namespace
+
+Video::Video(Output output) {
+    if (output == Output::memory) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads the events of a tool, so an interrupt turned into one would never stop it.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland cannot work without that folder, and trying it prints a complaint that has nothing to do with the game.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+#endif
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+    if (fell_back_on_no_display()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw rt::FatalError("cannot open the display: there is none to show a window on");
+    }
+}
+
+Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow(Video::Output output, const std::string& title, rt::Vec2 size)
+    : video_(output), window_(open_window(title, size), SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    if (!window_) fail("cannot open a window with OpenGL ES 3");
+    context_.reset(SDL_GL_CreateContext(get()));
+    if (!context_) fail("the graphics driver does not offer OpenGL ES 3");
+}
+
+void GlWindow::make_current() const {
+    SDL_GL_MakeCurrent(get(), context_.get());
+}
+
+rt::Vec2 GlWindow::pixel_size() const {
+    return measured(get(), SDL_GL_GetDrawableSize);
+}
+
+rt::Vec2 GlWindow::size() const {
+    return measured(get(), SDL_GetWindowSize);
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// The files that the bake writes and the game reads. Both are built together, so plain structs are stored as they lie
+// in memory. Any other struct lists its members once, for both directions, in `fields(archive)`.
+namespace rt {
+
+/// Throws `FatalError`.
+std::string read_file(const std::filesystem::path& file);
+/// The files in `folder` that have that extension, in order of name. Throws `FatalError`.
+std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder, std::string_view extension);
+
+template <class T>
+concept Sequence = requires(T items) {
+    items.resize(0);
+};
+
+class BakedWriter {
+public:
+    template <class... Values>
+    void operator()(const Values&... values) {
+        (put(values), ...);
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    template <class T>
+    void put(const T& value) {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        } else if constexpr (Sequence<T>) {
+            put(static_cast<std::uint32_t>(value.size()));
+            for (const auto& item : value) put(item);
+        } else {
+            const_cast<T&>(value).fields(*this);
+        }
+    }
+
+    std::string bytes_;
+};
+
+/// Throws `FatalError` when the file is missing or cut short.
+class BakedReader {
+public:
+    explicit BakedReader(const std::filesystem::path& file) : file_(file), bytes_(read_file(file)) {}
+
+    template <class... Values>
+    void operator()(Values&... values) {
+        (get(values), ...);
+    }
+
+private:
+    template <class T>
+    void get(T& value) {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            take(&value, sizeof value);
+        } else if constexpr (Sequence<T>) {
+            std::uint32_t count = 0;
+            get(count);
+            expect(count);
+            value.resize(count);
+            if constexpr (std::is_trivially_copyable_v<typename T::value_type>) {
+                take(value.data(), count * sizeof(typename T::value_type));
+            } else {
+                for (auto& item : value) get(item);
+            }
+        } else {
+            value.fields(*this);
+        }
+    }
+    void expect(std::size_t size) const;
+    void take(void* into, std::size_t size);
+
+    std::filesystem::path file_;
+    std::string bytes_;
+    std::size_t position_ = 0;
+};
+
+template <class T>
+T read_baked(const std::filesystem::path& file) {
+    T value{};
+    BakedReader{file}(value);
+    return value;
+}
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+/// Numbers and texts by section and key, kept in one ini file. Keys that nobody asks for are kept as they are.
+/// No fault of the file stops the game: each is reported in one line on standard error.
+class IniStore {
+public:
+    /// Reads the file, if there is one. With the empty path everything stays in memory.
+    explicit IniStore(std::filesystem::path file = {});
+    IniStore(IniStore&&) noexcept;
+    IniStore& operator=(IniStore&&) noexcept;
+    ~IniStore();
+
+    /// Empty where the key is missing or holds no finite number.
+    std::optional<double> number(std::string_view section, std::string_view key) const;
+    std::optional<std::string> text(std::string_view section, std::string_view key) const;
+
+    void write(std::string_view section, std::string_view key, double value);
+    /// Line breaks become blanks.
+    void write(std::string_view section, std::string_view key, std::string_view value);
+    void remove_section(std::string_view section);
+
+    /// Replaces the file in one move, if anything has changed. On failure the old file stays whole, the values stay in
+    /// memory and the next commit tries again. A file that is there but could not be read is never replaced.
+    bool commit();
+
+private:
+    struct Entries;
+
+    void load();
+
+    std::filesystem::path file_;
+    std::unique_ptr<Entries> entries_;
+    std::string committed_;
+    bool unreadable_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "art/window.hpp"
+#include "platform/offscreen_renderer.hpp"
+#include "runtime/baked_file.hpp"
+#include "runtime/fatal_error.hpp"
+#include "runtime/graphics/canvas.hpp"
+#include "runtime/graphics/typeface.hpp"
+#include "shaders.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace platform {
+namespace {
+
+using namespace rt;
+
+constexpr int width = 320;
+constexpr int height = 180;
+constexpr Rect screen{0, 0, width, height};
+constexpr Rect top_left{0, 0, 160, 90};
+constexpr Colour red = Colour::rgb(0xff0000);
+constexpr Colour green = Colour::rgb(0x00ff00);
+constexpr Colour blue = Colour::rgb(0x0000ff);
+
+auto is(double r, double g, double b) {
+    using testing::DoubleNear;
+    return testing::ElementsAre(DoubleNear(r, 2), DoubleNear(g, 2), DoubleNear(b, 2));
+}
+
+auto is(Colour colour) {
+    return is(colour.red, colour.green, colour.blue);
+}
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        folder.write("shaders/sh_white.frag", read_file(VK_BAKED_DIR "/shaders/sh_white.frag"));
+        folder.write("shaders/sh_broken.frag", "vec4 shade(vec2 uv) { return nonsense; }");
+        folder.write(
+            "shaders/sh_dye.frag",
+            "uniform vec3 u_dye; vec4 shade(vec2 uv) { return picture(uv) + vec4(u_dye * step(uv.y, 0.5), 0); }");
+        renderer.emplace(folder.path(), atlas, typeface, width, height);
+        begin_frame();
+    }
+
+    void begin_frame() { canvas.begin_world(screen); }
+    void begin_gui() { canvas.begin_gui(screen.size()); }
+    void render() {
+        renderer->render(canvas.list());
+        pixels = renderer->pixels();
+    }
+
+    std::vector<double> at(int x, int y) const {
+        const auto pixel = pixels.begin() + (y * width + x) * 3;
+        return {pixel, pixel + 3};
+    }
+
+    /// Around the pixels that are mostly of that channel.
+    Rect extent(int channel) const {
+        Rect found{width, height, 0, 0};
+        for (int pixel = 0; pixel < width * height; ++pixel) {
+            const auto [y, x] = std::div(pixel, width);
+            if (pixels[pixel * 3 + channel] > 127) found = found.joined(Rect::sized({x * 1.0, y * 1.0}, {1, 1}));
+        }
+        return found;
+    }
+
+    /// Darkness with a light in the top-left quarter, which is tinted red in its upper half.
+    void darken(SurfaceId darkness) {
+        canvas.set_target(darkness);
+        canvas.clear(black, 0.8);
+        canvas.set_blend(Blend::subtract);
+        canvas.rectangle(top_left, black);
+        canvas.set_blend(Blend::add);
+        canvas.rectangle({0, 0, 160, 45}, red, 0.5);
+        canvas.set_blend(Blend::normal);
+        canvas.reset_target();
+        canvas.surface(darkness, screen, white, 0.8);
+    }
+
+    const ScratchFolder folder;
+    const Atlas atlas = Atlas::load(VK_BAKED_DIR);
+    const Typeface typeface = Typeface::load(VK_BAKED_DIR);
+    Canvas canvas{atlas, typeface};
+    std::optional<OffscreenRenderer> renderer;
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(RendererTest, BlendsAndClipsInsideTheLetterbox) {
+    canvas.begin_world({1000, 1000, 1900, 1900});
+    canvas.clear(Colour::rgb(0x404040), 1);
+    canvas.rectangle({0, 0, 1300, 9000}, red, 0.5);
+    canvas.begin_gui({180, 180});
+    canvas.set_blend(Blend::add);
+    canvas.set_clip({90, 0, 999, 90});
+    canvas.rectangle({0, 0, 999, 999}, green, 0.5);
+    render();
+
+    EXPECT_THAT(at(69, 10), is(black));
+    EXPECT_THAT(at(70, 10), is(160, 32, 32));
+    EXPECT_THAT(at(249, 89), is(64, 192, 64));
+    EXPECT_THAT(at(249, 90), is(64, 64, 64));
+    EXPECT_THAT(at(159, 10), is(64, 64, 64));
+    EXPECT_THAT(at(250, 10), is(black));
+}
+
+TEST_F(RendererTest, LightsCutTheDarknessAndTintIt) {
+    canvas.rectangle(screen, white);
+    darken(canvas.create_surface(screen.size(), 0.5));
+    begin_gui();
+    render();
+
+    EXPECT_THAT(at(200, 150), is(255 * 0.36, 255 * 0.36, 255 * 0.36));
+    EXPECT_THAT(at(80, 70), is(white));
+    EXPECT_THAT(at(80, 20), is(255 * 0.9, 255 * 0.8, 255 * 0.8));
+}
+
+TEST_F(RendererTest, ASnapshotKeepsAFrameThatWasNeverRendered) {
+    const SurfaceId darkness = canvas.create_surface(screen.size());
+    canvas.rectangle(screen, green);
+    darken(darkness);
+    begin_gui();
+    canvas.rectangle(screen, blue);
+    const SurfaceId still = canvas.snapshot_screen();
+    canvas.free_surface(darkness);
+
+    begin_frame();
+    begin_gui();
+    canvas.surface(still, screen);
+    render();
+    EXPECT_THAT(at(80, 70), is(green));
+    EXPECT_THAT(at(200, 150), is(0, 255 * 0.36, 0));
+
+    render();
+    EXPECT_EQ(renderer->draw_calls(), 1);
+}
+
+TEST_F(RendererTest, AShaderReadsTheScreenWithTheUniformsOfEachDraw) {
+    canvas.rectangle(top_left, red);
+    begin_gui();
+    canvas.set_shader(ShaderId::named("sh_dye"));
+    canvas.set_uniform(UniformId::named("u_dye"), {0, 1, 0});
+    canvas.surface(canvas.screen_surface(), {160, 0, 320, 90});
+    canvas.set_uniform(UniformId::named("u_dye"), {0, 0, 1});
+    canvas.surface(canvas.screen_surface(), {160, 90, 320, 180});
+    render();
+
+    EXPECT_THAT(at(10, 10), is(red));
+    EXPECT_THAT(at(170, 10), is(255, 255, 0));
+    EXPECT_THAT(at(170, 80), is(black));
+    EXPECT_THAT(at(310, 100), is(blue));
+}
+
+TEST_F(RendererTest, TheWhiteShaderKeepsASpritesShapeAndOpacity) {
+    canvas.set_shader(vk::sh_white);
+    canvas.sprite(vk::sp_window_icon, {}, {.alpha = 0.5});
+    begin_gui();
+    render();
+    EXPECT_THAT(at(64, 64), is(128, 128, 128));
+    EXPECT_THAT(at(4, 4), is(black));
+}
+
+TEST_F(RendererTest, ABrokenShaderIsNamedInOneLine) {
+    using testing::HasSubstr;
+    canvas.set_shader(ShaderId::named("sh_broken"));
+    canvas.rectangle(screen, white);
+    EXPECT_THAT([&] { render(); }, testing::ThrowsMessage<FatalError>(testing::AllOf(
+                                       HasSubstr("sh_broken"), HasSubstr("nonsense"), testing::Not(HasSubstr("\n")))));
+}
+
+TEST_F(RendererTest, DrawCallsAreSharedOnlyWhereTheOrderCannotShow) {
+    begin_gui();
+    for (const double x : {0, 50, 100, 150}) {
+        canvas.rectangle({x, 0, x + 40, 40}, red);
+        canvas.sprite(vk::sp_window_icon, {x, 0}, {.scale = 0.3, .colour = black});
+    }
+    render();
+    EXPECT_EQ(renderer->draw_calls(), 2);
+    EXPECT_THAT(at(170, 20), is(black));
+
+    canvas.rectangle({0, 0, 40, 40}, green);
+    render();
+    EXPECT_EQ(renderer->draw_calls(), 3);
+    EXPECT_THAT(at(20, 20), is(green));
+}
+
+TEST_F(RendererTest, TextFillsWhatItMeasuresAndItsOutlineHasTheThicknessAskedFor) {
+    begin_gui();
+    canvas.set_font({40, HAlign::right, VAlign::bottom});
+    const TextLook look{.scale = 1.5, .colour = Colour::rgb(0xffff00), .outline = 7, .outline_colour = red};
+    canvas.text({300, 170}, "Щит\nHP 10", look);
+    render();
+
+    const Vec2 size = canvas.measure("Щит\nHP 10", look);
+    const Rect ink = extent(1);
+    EXPECT_NEAR(ink.left, 300 - size.x + 4, 4);
+    EXPECT_NEAR(ink.right, 300 - 4, 4);
+    EXPECT_NEAR(ink.centre().y, 170 - size.y / 2, 5);
+    EXPECT_NEAR(extent(0).width(), ink.width() + 14, 1);
+    EXPECT_NEAR(extent(0).height(), ink.height() + 14, 1);
+    EXPECT_EQ(renderer->draw_calls(), 1);
+}
+
+}  // namespace
+}  // namespace platform
