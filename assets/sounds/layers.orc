@@ -72,7 +72,7 @@ endop
 ; The weight of a blow: a falling sine. From Hz, to Hz, drive.
 instr Thump
   aPitch transeg p5, p3, -9, p6
-  Send tanh(oscili:a(Shape(0.01), aPitch) * p7) / tanh(p7)
+  Send tanh(oscili:a(Shape(0.01), aPitch) * p7) * 0.55 / tanh(p7)
 endin
 
 ; Air, hiss and scrape. From Hz, to Hz, width, share of rise.
@@ -83,7 +83,7 @@ endin
 ; A blow on something that rings. Hz, material.
 instr Strike
   aGrit = Band(min(p5 * 4, 7000), 1.6) * expon:a(giGrit[p6], min(p3, 0.05), 0.002)
-  Send (Modes(p5, p6, 0) * 0.45 + aGrit) * linseg:a(0, 0.0004, 1, p3 - 0.0004, 0.6)
+  Send (Modes(p5, p6, 0) * 0.6 + aGrit) * linseg:a(0, 0.0004, 1, p3 - 0.0004, 0.6)
 endin
 
 ; Pieces coming down, ever fewer and fainter. Lowest Hz, highest Hz, material, how many, seconds of ring.
