@@ -68,7 +68,7 @@ endin
 instr Choir
   aHold Hold 0.9, 1.3
   kPitch Sung 0.006
-  aCords = vco2(1, kPitch * (1 + randi:k(0.004, 3, 2))) + vco2(1, kPitch * 1.004) + trirand:a(0.25)
+  aCords = vco2(1, kPitch * (1 + randi:k(0.004, 3, random:i(0, 1)))) + vco2(1, kPitch * 1.004) + trirand:a(0.25)
   aThroat = butbp(aCords, 380 + 380 * p6, 190) + butbp(aCords, 780 + 420 * p6, 200) * 0.7 + butbp(aCords, 2700, 300) * 0.3
   Place aThroat * aHold, random:i(-0.6, 0.6), 1, 0
 endin

@@ -72,7 +72,7 @@ endop
 ; The weight of a blow: a falling sine. From Hz, to Hz, drive.
 instr Thump
   aPitch transeg p5, p3, -9, p6
-  Send tanh(oscili:a(Shape(0.01), aPitch) * p7) / tanh(p7)
+  Send tanh(oscili:a(Shape(0.01), aPitch) * p7) * 0.55 / tanh(p7)
 endin
 
 ; Air, hiss and scrape. From Hz, to Hz, width, share of rise.
@@ -83,7 +83,7 @@ endin
 ; A blow on something that rings. Hz, material.
 instr Strike
   aGrit = Band(min(p5 * 4, 7000), 1.6) * expon:a(giGrit[p6], min(p3, 0.05), 0.002)
-  Send (Modes(p5, p6, 0) * 0.45 + aGrit) * linseg:a(0, 0.0004, 1, p3 - 0.0004, 0.6)
+  Send (Modes(p5, p6, 0) * 0.6 + aGrit) * linseg:a(0, 0.0004, 1, p3 - 0.0004, 0.6)
 endin
 
 ; Pieces coming down, ever fewer and fainter. Lowest Hz, highest Hz, material, how many, seconds of ring.
@@ -153,15 +153,16 @@ endin
 ; A creature. Hz at the start, a third of the way and the end; vowel at the start and end; formant scale (small is a big
 ; throat); roughness from 0 to 1; clicks a second of its trill.
 instr Voice
-  kPitch = expseg:k(p5, p3 / 3, p6, p3 * 2 / 3, p7) * (1 + randi:k(0.02 + 0.09 * p11, 55) + oscili:k(0.015, 7))
-  aCords = vco2(1, kPitch) * (1 + oscili:a(p11 * 0.8, kPitch / 2)) + trirand:a(0.15 + 0.9 * p11)
+  kPitch = expseg:k(p5, p3 / 3, p6, p3 * 2 / 3, p7) * (1 + randi:k(0.01 + 0.06 * p11, 55) + oscili:k(0.015, 7))
+  aCords = vco2(1, kPitch) * (1 + oscili:a(p11 * 0.8, kPitch / 2)) + trirand:a(0.05 + 0.4 * p11)
   kVowel line p8, p3, p9
   aThroat = butbp(aCords, tablei:k(kVowel, giFormant1) * p10, 130 * p10)
   aThroat += butbp(aCords, tablei:k(kVowel, giFormant2) * p10, 170 * p10) * 1.2
   aThroat += butbp(aCords, tablei:k(kVowel, giFormant3) * p10, 300 * p10)
-  aThroat balance aThroat, oscili:a(0.7, 440), 30
+  aThroat balance butlp(aThroat, 3200 * p10), oscili:a(0.7, 440), 30
   aTrill = 1 - 0.8 * tone(phasor:a(p12 * line:k(1.15, p3, 0.8)), 400)
-  Send tanh(aThroat * (1 + 1.5 * p11)) * aTrill * transeg:a(0, p3 * 0.1, -2, 1, p3 * 0.4, 0, 0.85, p3 * 0.5, -1.5, 0)
+  aRasp butlp tanh(aThroat * (0.9 + p11)), 3600 * p10
+  Send aRasp * aTrill * transeg:a(0, p3 * 0.1, -2, 1, p3 * 0.4, 0, 0.85, p3 * 0.5, -1.5, 0)
 endin
 
 instr Bubble

@@ -29,7 +29,7 @@ void handle_key(const SDL_KeyboardEvent& event, rt::Input& input) {
 
 /// A touchpad reports fingers too, and SDL can make one up from the mouse.
 bool is_touch_screen(SDL_TouchID device) {
-    const auto type = SDL_GetTouchDeviceType(device);
+    const auto type = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetTouchDeviceType(device) : SDL_TOUCH_DEVICE_INVALID;
     return device != SDL_MOUSE_TOUCHID && type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE &&
            type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
 }

@@ -7,6 +7,13 @@
 
 #include "runtime/fatal_error.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is gone, the leak checker takes all that its globals held for the game's.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace platform {
 namespace {
 

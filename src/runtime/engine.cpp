@@ -6,6 +6,13 @@
 #include "runtime/assets.hpp"
 
 namespace rt {
+namespace {
+
+bool shown(const Instance* instance) {
+    return instance->visible && instance->exists();
+}
+
+}  // namespace
 
 Engine::Engine(const Blueprint& blueprint, const Assets& assets, Platform& platform)
     : World(blueprint.kinds, assets.atlas, assets.rigs),
@@ -34,7 +41,8 @@ void Engine::step(AudioDevice* speakers) {
     run_phase([this](Instance& instance) { run_collisions(instance); });
     run_phase([](Instance& instance) { instance.end_step(); });
     run_animations();
-    draw();
+    draw_world();
+    draw_gui();
     sweep();
     audio.step(speakers);
     ++steps_run_;
@@ -60,8 +68,7 @@ void Engine::run_collisions(Instance& instance) const {
     }
 }
 
-void Engine::draw() {
-    const auto shown = [](const Instance* instance) { return instance->visible && instance->exists(); };
+void Engine::draw_world() {
     const auto now = static_cast<double>(steps_run_);
 
     canvas.begin_world(view);
@@ -71,7 +78,9 @@ void Engine::draw() {
         if (shown(instance)) instance->draw(canvas);
     }
     for (; layer != layers_.end(); ++layer) layer->draw(canvas, now);
+}
 
+void Engine::draw_gui() {
     canvas.begin_gui(gui_size);
     for (const auto handler : {&Instance::draw_gui_begin, &Instance::draw_gui}) {
         for (Instance* instance : in_depth_order()) {

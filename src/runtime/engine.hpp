@@ -35,6 +35,8 @@ public:
 
     /// One step, ending with the draw handlers, which fill `canvas`. Sound goes to `speakers`, if any.
     void step(AudioDevice* speakers = nullptr);
+    /// The first half of a step's drawing, for tools that want another view of it.
+    void draw_world();
     std::int64_t steps_run() const { return steps_run_; }
 
     /// The room changes when the phase under way, or else the first of the next step, has ended.
@@ -74,7 +76,7 @@ private:
     void run_phase(Visit&& visit);
     void deliver_async_results();
     void run_collisions(Instance& instance) const;
-    void draw();
+    void draw_gui();
 
     void build_room(RoomLayout layout);
     Instance& add_placed(const Placement& placement);

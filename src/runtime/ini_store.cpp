@@ -72,6 +72,20 @@ void replace_file(const std::filesystem::path& path, std::string_view content) {
     }
 }
 
+/// A zero byte, or a section's name without its closing bracket, would make the parser lose the lines after it too.
+std::string without_broken_lines(std::string_view content) {
+    std::string kept;
+    while (!content.empty()) {
+        const auto line = content.substr(0, content.find_first_of("\r\n"));
+        content.remove_prefix(std::min(line.size() + 1, content.size()));
+        const auto holds = [line](char letter) { return line.find(letter) != std::string_view::npos; };
+        const bool opens_section = line.substr(std::min(line.find_first_not_of(" \t"), line.size())).starts_with('[');
+        if (line.empty() || holds('\0') || (opens_section && !holds(']'))) continue;
+        (kept += line) += '\n';
+    }
+    return kept;
+}
+
 void report(const std::string& line) {
     std::fputs((line + '\n').c_str(), stderr);
 }
@@ -99,10 +113,7 @@ IniStore::~IniStore() = default;
 
 void IniStore::load() {
     try {
-        std::string content = File(file_, O_RDONLY).read();
-        // The parser would take a stray zero byte for the end, and lose every line after it.
-        std::ranges::replace(content, '\0', '?');
-        if (entries_->ini.LoadData(content) < 0) fail(EILSEQ);
+        if (entries_->ini.LoadData(without_broken_lines(File(file_, O_RDONLY).read())) < 0) fail(EILSEQ);
         committed_ = entries_->printed();
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) return;

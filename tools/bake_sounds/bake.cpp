@@ -1,15 +1,13 @@
 #include "bake_sounds/bake.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <fstream>
-#include <mutex>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include "bake/files.hpp"
+#include "bake/parallel.hpp"
 #include "bake_sounds/render.hpp"
 #include "bake_sounds/score.hpp"
 #include "runtime/id.hpp"
@@ -29,30 +27,16 @@ void render_in_parallel(std::vector<const Score*> scores, const fs::path& cache)
     // The longest first, so that none of them is left to run alone at the end.
     std::ranges::sort(scores, std::greater{}, &Score::loop_seconds);
 
-    std::atomic<std::size_t> next = 0;
-    std::mutex refusals_mutex;
-    std::string refusals;
-    const auto work = [&] {
-        for (std::size_t job = next++; job < scores.size(); job = next++) {
-            try {
-                render(*scores[job], cache / ogg_name(*scores[job]));
-            } catch (const std::exception& error) {
-                const std::scoped_lock lock(refusals_mutex);
-                refusals +=
-                    fmt::format("{}{}: {}", refusals.empty() ? "" : "\n", scores[job]->file.string(), error.what());
-            }
+    std::vector<std::string> refusals(scores.size());
+    bake::in_parallel(scores.size(), [&](std::size_t job) {
+        try {
+            render(*scores[job], cache / ogg_name(*scores[job]));
+        } catch (const std::exception& error) {
+            refusals[job] = scores[job]->file.string() + ": " + error.what();
         }
-    };
-    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
-    for (std::jthread& worker : workers) worker = std::jthread(work);
-    workers.clear();
-    if (!refusals.empty()) throw std::runtime_error(refusals);
-}
-
-void write_if_changed(const fs::path& file, const std::string& text) {
-    if (exists(file) && read_file(file) == text) return;
-    create_directories(file.parent_path());
-    if (!(std::ofstream(file) << text).flush()) throw std::runtime_error("cannot write " + file.string());
+    });
+    std::erase(refusals, "");
+    if (!refusals.empty()) throw std::runtime_error(fmt::to_string(fmt::join(refusals, "\n")));
 }
 
 std::string header_of(const std::vector<Score>& scores) {
@@ -84,9 +68,9 @@ std::set<std::string> names_in(const fs::path& folder) {
 
 }  // namespace
 
-int bake(const Folders& folders) {
+int bake_all(const Folders& folders) {
     const std::vector<Score> scores = read_scores(folders.assets);
-    write_if_changed(folders.generated / "sounds.hpp", header_of(scores));
+    bake::write_if_changed(folders.generated / "sounds.hpp", header_of(scores));
 
     const fs::path folder = folders.baked / "sounds";
     create_directories(folder);
@@ -114,7 +98,7 @@ int bake(const Folders& folders) {
         copy_file(folders.cache / ogg_name(*score), folder / "copying");
         rename(folder / "copying", folder / ogg_name(*score));
     }
-    write_if_changed(folder / "index.txt", index_of(scores, folder));
+    bake::write_if_changed(folder / "index.txt", index_of(scores, folder));
     return static_cast<int>(to_render.size());
 }
 

@@ -12,6 +12,6 @@ struct Folders {
 };
 
 /// Brings the baked sounds up to date and says how many had to be rendered. Throws, with a line for each refused score.
-int bake(const Folders& folders);
+int bake_all(const Folders& folders);
 
 }  // namespace sound_bake

@@ -39,7 +39,7 @@ int main(int count, char** arguments) {
                                 .cache = count == 5 ? arguments[4] : user_cache()};
     if (!writable(folders.cache)) folders.cache = folders.generated / "sound-cache";
     try {
-        if (const int rendered = sound_bake::bake(folders); rendered > 0) {
+        if (const int rendered = sound_bake::bake_all(folders); rendered > 0) {
             std::cout << "Sounds rendered: " << rendered << '\n';
         }
     } catch (const std::exception& error) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "bake_sounds/master.hpp"
+#include "runtime/baked_file.hpp"
 
 namespace sound_bake {
 namespace fs = std::filesystem;
@@ -71,7 +72,7 @@ void run_csound(const fs::path& document, const fs::path& wave) {
     int status = 0;
     waitpid(child, &status, 0);
     // Csound only warns of a misspelt instrument or a missing number, and plays on without them.
-    const std::string said = read_file(log);
+    const std::string said = rt::read_file(log);
     if (status != 0 || said.find("WARNING") != std::string::npos || said.find("rror:") != std::string::npos) {
         throw std::runtime_error("Csound says\n" + without_chatter(said));
     }

@@ -1,13 +1,12 @@
 #include "bake_sounds/score.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "bake/files.hpp"
 #include "runtime/id.hpp"
 
 namespace sound_bake {
@@ -22,8 +21,8 @@ struct Studio {
     int ring_out_seconds;
 };
 
-[[noreturn]] void refuse(const fs::path& file, std::string_view why) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), why));
+[[noreturn]] void refuse(const fs::path& file, const std::string& why) {
+    throw bake::SourceError(file, why);
 }
 
 std::vector<fs::path> files_below(const fs::path& folder, std::string_view extension) {
@@ -38,7 +37,7 @@ std::vector<fs::path> files_below(const fs::path& folder, std::string_view exten
 
 std::string joined(const std::vector<fs::path>& files) {
     std::string text;
-    for (const fs::path& file : files) text += read_file(file) + '\n';
+    for (const fs::path& file : files) text += rt::read_file(file) + '\n';
     return text;
 }
 
@@ -66,7 +65,7 @@ Score read_score(const fs::path& file, const Studio& studio) {
         refuse(file, "a sound's name is snd_ and then lower case letters, digits and underscores");
     }
 
-    const std::string text = read_file(file);
+    const std::string text = rt::read_file(file);
     std::istringstream lines(text);
     std::string line;
     if (!std::getline(lines, line) || !line.starts_with("; ")) refuse(file, "line 1 must say what the sound is for");
@@ -106,12 +105,6 @@ std::vector<Score> read_scores(const fs::path& assets) {
     std::ranges::sort(scores, {}, &Score::name);
     refuse_clashing_names(scores);
     return scores;
-}
-
-std::string read_file(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
 }
 
 }  // namespace sound_bake

@@ -24,7 +24,4 @@ struct Score {
 /// Every `.sco` below `assets`/sounds and `assets`/music, by name. Throws, naming the file, when one is malformed.
 std::vector<Score> read_scores(const std::filesystem::path& assets);
 
-/// Empty when there is no such file.
-std::string read_file(const std::filesystem::path& file);
-
 }  // namespace sound_bake

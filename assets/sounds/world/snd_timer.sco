@@ -1,5 +1,5 @@
 ; The two-lever door's countdown ticks.
-; loudness -28, loop 1
+; loudness -34, loop 1
 $STEADY
 i "Strike"  0     0.07  0    1480 $WOOD   ; tick
 i "Chime"   0     0.12  -13  86 1

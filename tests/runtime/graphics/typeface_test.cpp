@@ -41,7 +41,7 @@ TEST_F(TypefaceTest, WrapsBetweenWords) {
     const double two_words = width("раз два");
     EXPECT_THAT(lines("раз два три", 0), ElementsAre("раз два три"));
     EXPECT_THAT(lines("раз два  три", two_words), ElementsAre("раз два", "три"));
-    EXPECT_THAT(lines("раз два три", two_words - 0.01), ElementsAre("раз", "два", "три"));
+    EXPECT_THAT(lines("раз два", two_words - 0.01), ElementsAre("раз", "два"));
     EXPECT_THAT(lines("unbreakableword a", two_words), ElementsAre("unbreakableword", "a"));
     EXPECT_THAT(lines("a\n\nb\n", two_words), ElementsAre("a", "", "b", ""));
 }

@@ -1,0 +1,40 @@
+#include "frame/game.hpp"
+
+#include "frame/content.hpp"
+#include "frame/save_keys.hpp"
+#include "hero/player.hpp"
+
+namespace vk {
+
+Game::Game(const Content& content, Platform& platform, const std::filesystem::path& save_path)
+    : Engine(content.blueprint, content.assets, platform),
+      content(content),
+      save_file(save_path),
+      language(content.english) {
+    for (const SaveKey& key : save_keys(*this)) key.set(key.fallback);
+}
+
+Game::~Game() {
+    // Clean-up handlers reach for the state, so they must run while it is still here.
+    clear_room(true);
+}
+
+void Game::start() {
+    room_goto(Room::rm_init);
+    change_room_if_asked();
+}
+
+void Game::replace_room(Room room, RoomLayout layout) {
+    replaced_rooms_[room] = std::move(layout);
+}
+
+o_player* Game::hero() const {
+    return first<o_player>();
+}
+
+RoomLayout Game::layout_of(Room room) {
+    if (const auto replaced = replaced_rooms_.find(room); replaced != replaced_rooms_.end()) return replaced->second;
+    return RoomLayout::load(assets.folder / "rooms" / (std::string(find_room(room)->name) + ".tmx"));
+}
+
+}  // namespace vk

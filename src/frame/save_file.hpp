@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "frame/save_keys.hpp"
+
+namespace vk {
+
+class Game;
+
+/// A key that is missing, or holds what the game cannot, reads as its default.
+void read_keys(Game& game, std::initializer_list<KeyGroup> groups);
+/// Both put the file on disk at once.
+void write_keys(Game& game, std::initializer_list<KeyGroup> groups);
+void write_keys(Game& game, std::initializer_list<std::string_view> names);
+
+/// The keys that `SAVE` would write now.
+std::vector<SaveKey> autosave_keys(Game& game);
+
+/// The autosave at the start of a room.
+void SAVE(Game& game);
+/// Reads back the room and the difficulty.
+void LOAD(Game& game);
+/// Reads back the hero, the kit and the achievements earned: what a new interface starts from.
+void load_play_state(Game& game);
+
+}  // namespace vk

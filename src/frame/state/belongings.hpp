@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "frame/state/item_grid.hpp"
+#include "frame/state/numbered.hpp"
+
+namespace vk {
+
+/// A quick slot or the heal slot: it points at a row of the inventory.
+struct QuickSlot {
+    bool equipped_slot = false;
+    Item equip_slot = Item::unset;
+    int check_slot = -1;
+};
+
+constexpr int quick_slot_count = 3;
+constexpr int module_count = 5;
+
+/// What the hero carries and stores.
+struct Belongings {
+    ItemGrid inventory;
+    ItemGrid container;
+    std::array<int, module_count + 1> modules{};  ///< Counts; row r holds module r + 1, and the last row none.
+    int bullets = 0;                              ///< Spare rounds: always the inventory's count of ammunition.
+    int gear = 0;                                 ///< Nuts.
+
+    Numbered<QuickSlot, quick_slot_count> quick_slots;
+    QuickSlot heal_slot;
+    int weapon_equip = 0;                  ///< The active quick slot; 0 for none.
+    Item swap_selected_slot = Item::none;  ///< The item in hand.
+
+    // The inventory changes through these, which keep `bullets` in step with it.
+    bool add(Item item, int amount);
+    bool take(Item item, int amount = 1);
+    /// Spends one of the item in hand. With the last one gone, its quick slot and the hand are empty.
+    void spend_item_in_hand(Item item);
+};
+
+}  // namespace vk

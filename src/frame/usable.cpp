@@ -1,0 +1,80 @@
+#include "frame/usable.hpp"
+
+#include "art/frame.hpp"
+#include "frame/text.hpp"
+#include "hero/player.hpp"
+#include "interface/interface.hpp"
+
+namespace vk {
+
+bool o_textbox::shown() const {
+    const o_player* hero = game.hero();
+    return hero != nullptr && !hero->deploying() && !game.exists(Kind::o_pause) && !game.controls.player_disable &&
+           hud_shown(game) && !game.screens.inventory_or_skills();
+}
+
+void o_textbox::draw(Canvas& canvas) {
+    constexpr int nut_frame = 3;
+    constexpr int bullet_frame = 4;
+    if (!shown()) return;
+
+    const auto draw_mark = [&](double frame) {
+        canvas.sprite(sp_ui_lock_indicator, {x + 160, y - 5}, {.frame = frame, .alpha = 0.7});
+    };
+    canvas.sprite(sp_ui_action_sign, position(), {.alpha = 0.5});
+    if (prompt.lock > 0) draw_mark(prompt.lock - 1);
+    if (prompt.gears == 0) return;
+
+    draw_mark(prompt.gears > 0 ? nut_frame : bullet_frame);
+    font_set(canvas, FontId::button, HAlign::left, VAlign::middle);
+    canvas.text({x + 175, y - 5}, number_text(std::abs(prompt.gears)), {.colour = colour::dark_grey});
+}
+
+bool Usable::hero_within(double dist) const {
+    const o_player* hero = game.hero();
+    return hero != nullptr && distance_to(*hero) <= dist;
+}
+
+bool Usable::hero_inside(const Rect& reach) const {
+    const o_player* hero = game.hero();
+    return hero != nullptr && reach.moved(position()).contains(hero->position());
+}
+
+bool Usable::use_pressed() const {
+    return game.input.pressed(Key::E) || game.controls.action;
+}
+
+bool Usable::hero_free() const {
+    return !game.controls.click && !game.controls.player_disable && !game.screens.inventory_or_skills();
+}
+
+void Usable::take_use() {
+    game.controls.action = false;
+    if (o_player* hero = game.hero()) hero->halt();
+    text_destroy();
+}
+
+void Usable::offer(bool offered, const Prompt& prompt) {
+    if (offered) {
+        text_create(prompt);
+    } else {
+        text_destroy();
+    }
+}
+
+void Usable::text_create(const Prompt& prompt) {
+    if (my_textbox.is_set()) return;
+    my_textbox = game.create<o_textbox>({x, y - prompt.height});
+    my_textbox->prompt = prompt;
+    if (o_player* hero = game.hero()) hero->buttons.button_action_textbox = true;
+}
+
+void Usable::text_destroy() {
+    if (!my_textbox.is_set()) return;
+    if (my_textbox) my_textbox->destroy();
+    my_textbox = {};
+    // Another prompt may still be up, and a touch player needs the button for that one.
+    if (o_player* hero = game.hero()) hero->buttons.button_action_textbox = game.exists(Kind::o_textbox);
+}
+
+}  // namespace vk

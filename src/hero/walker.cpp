@@ -1,0 +1,64 @@
+#include "hero/walker.hpp"
+
+#include "sounds.hpp"
+
+namespace vk {
+namespace {
+
+constexpr Vec2 one_down{0, 1};
+
+}  // namespace
+
+bool ride_platforms(Actor& walker) {
+    bool standing = walker.oneway_collision(Kind::o_coll_oneway2);
+    standing |= walker.oneway_collision(Kind::o_coll_oneway);
+    standing |= walker.ride({Kind::o_elevator, Kind::o_elevator_move, Kind::o_elevator_move_hor, Kind::o_elevator_large,
+                             Kind::o_elevator_huge, Kind::o_cargo, Kind::o_cargo_large});
+    return standing;
+}
+
+bool on_solid_ground(const Actor& walker) {
+    const auto grounds = {Kind::o_coll, Kind::o_box, Kind::o_coll_door, Kind::o_coll_elevator_event};
+    return std::ranges::any_of(grounds, [&](Kind ground) { return walker.overlaps(ground, one_down); });
+}
+
+double conveyor_push(const Actor& walker) {
+    constexpr double belt_speed = 6;
+    if (!walker.overlaps(Kind::o_conveyor, one_down)) return 0;
+    switch (walker.game.room()) {
+        case Room::rm_level_2:
+        case Room::rm_level_25: return -belt_speed;
+        case Room::rm_level_10: return belt_speed;
+        default: return 0;
+    }
+}
+
+int key_direction(const Game& game) {
+    return static_cast<int>(game.input.held(Key::D)) - static_cast<int>(game.input.held(Key::A));
+}
+
+int stick_direction(const Controls& controls) {
+    if (!controls.moving()) return 0;
+    return controls.JOYSTICK_X > 0 ? 1 : -1;
+}
+
+void make_footstep(const Actor& walker) {
+    Game& game = walker.game;
+    const Vec2 heel{walker.x - 15 * walker.facing(), walker.y - 5};
+    if (walker.overlaps(Kind::o_coll_snow)) {
+        game.create(Kind::o_fx_dust_snow, heel);
+        game.audio.play(game.random.choose({snd_footstep_snow_1, snd_footstep_snow_2, snd_footstep_snow_3}));
+    } else {
+        game.create(Kind::o_fx_dust, heel);
+        game.audio.play(game.random.choose({snd_footstep_1, snd_footstep_2, snd_footstep_3}));
+    }
+}
+
+void make_landing(const Actor& walker) {
+    Game& game = walker.game;
+    const bool snow = walker.overlaps(Kind::o_coll_snow);
+    game.audio.play(snow ? snd_landing_snow : snd_landing, {.pitch = game.random.choose({0.8, 0.9, 1.0, 1.1, 1.2})});
+    game.create(snow ? Kind::o_fx_dust_snow_landing : Kind::o_fx_dust_landing, {walker.x, walker.y - 5});
+}
+
+}  // namespace vk

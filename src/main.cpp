@@ -1,0 +1,43 @@
+#include <cstdio>
+#include <exception>
+
+#include "art/window.hpp"
+#include "frame/content.hpp"
+#include "frame/game.hpp"
+#include "platform/audio/speakers.hpp"
+#include "platform/folders.hpp"
+#include "platform/frame_pacer.hpp"
+#include "platform/system_platform.hpp"
+#include "platform/window.hpp"
+
+namespace {
+
+void play() {
+    platform::SystemPlatform machine;
+    const vk::Content content(platform::find_baked_assets());
+    vk::Game game(content, machine, platform::save_file_path("savedata.ini"));
+    game.start();
+
+    const rt::Assets& assets = content.assets;
+    platform::Window window({"Vorn Kelmara 2", game.window_size, vk::sp_window_icon}, assets.folder, assets.atlas,
+                            assets.typeface);
+    const auto speakers = platform::open_speakers();
+
+    platform::FramePacer pacer;
+    for (int steps = 1; window.poll(game.input); steps = pacer.wait_for_steps()) {
+        for (int i = 0; i < steps; ++i) game.step(speakers.get());
+        window.show(game.canvas.list());
+    }
+}
+
+}  // namespace
+
+int main() {
+    try {
+        play();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Vorn Kelmara 2: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,7 @@
+#include "frame/catalogue.hpp"
+
+namespace vk {
+
+void add_menu_kinds(Catalogue& /*kinds*/) {}
+
+}  // namespace vk

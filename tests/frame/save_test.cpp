@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "frame/save_file.hpp"
+#include "support/scratch_folder.hpp"
+#include "support/test_room.hpp"
+
+namespace vk {
+namespace {
+
+double live_value(Game& game, std::string_view name) {
+    const auto keys = save_keys(game);
+    const auto key = std::ranges::find(keys, name, &SaveKey::name);
+    if (key == keys.end()) throw std::logic_error("no such key");
+    return key->get();
+}
+
+TEST(SaveFile, TheAutosaveWritesTheInventoryRowsThatTheSkillHasOpened) {
+    for (const auto& [level, keys] : {std::pair{"0", 220}, {"1", 226}, {"2", 232}}) {
+        TestRoom room({.saved = std::string("player_upgrade_14_level=") + level});
+        EXPECT_EQ(std::ranges::count(autosave_keys(room.game), section::savegame, &SaveKey::section), keys);
+        EXPECT_EQ(room.game.save_file.number("savegame", "item9_i").has_value(), keys > 220);
+    }
+}
+
+TEST(SaveFile, OneWrittenByHandIsReadBack) {
+    const ScratchFolder folder;
+    std::ofstream(folder / "savedata.ini")
+        << "[savegame]\ntarget_room=\"9.000000\"\ngame_difficulty=\"1\"\nhp = 4\n"
+           "magazine_w_3=11\nbullet_damage[4]=0.72\nupgrade_slot_2[6]=5\n"
+           "equip_slot_heal=2\nitem8_i=7\nitem8_n=30\ncontainer2_i=13\ncontainer2_n=1\n"
+           "[save_achivments]\nachivment_11_get=1\n";
+    Rehearsal play({.save_file = folder / "savedata.ini"});
+    Game& game = play.game;
+    LOAD(game);
+    load_play_state(game);
+
+    EXPECT_EQ(game.flow.target_room, Room::rm_level_7);
+    EXPECT_TRUE(game.flow.hardcore());
+    EXPECT_EQ(game.stats.hp, 4);
+    EXPECT_EQ(game.weapons.firearms[3].magazine, 11);
+    EXPECT_EQ(game.weapons.firearms[3].magazine_size, 15);
+    EXPECT_EQ(game.weapons.firearms[4].bullet_damage, 0.72);
+    EXPECT_EQ(game.weapons.firearms[6].sockets[2].upgrade_slot, 5);
+    EXPECT_EQ(game.belongings.heal_slot.equip_slot, Item::small_medkit);
+    EXPECT_EQ(game.belongings.inventory.rows[8], (Stack{Item::scrap, 30}));
+    EXPECT_TRUE(game.belongings.container.has(Item::shotgun));
+    EXPECT_TRUE(game.achievements.achivment_get[11]);
+}
+
+TEST(SaveFile, AValueThatTheGameCannotHoldReadsAsItsDefault) {
+    struct Case {
+        const char* key;
+        const char* saved;
+        double read;
+    };
+    for (const Case& bad : {Case{"target_room", "21", 10},
+                            {"target_room", "47", 10},
+                            {"target_room", "2.5", 10},
+                            {"hp", "0", 10},
+                            {"hp_max", "1e12", 10},
+                            {"item0_i", "26", 0},
+                            {"bullets", "-1", 0},
+                            {"check_slot[2]", "15", -1},
+                            {"upgrade_slot_1[1]", "6", -1},
+                            {"weapon_equip", "4", 0},
+                            {"move_speed", "1e9", 14},
+                            {"max_experience", "0", 10},
+                            {"magazine_size", "many", 3}}) {
+        Rehearsal play;
+        play.game.save_file.write("savegame", bad.key, bad.saved);
+        play.game.save_file.write("savegame", "gear", 5);
+        LOAD(play.game);
+        load_play_state(play.game);
+        EXPECT_EQ(live_value(play.game, bad.key), bad.read) << bad.key << "=" << bad.saved;
+        EXPECT_EQ(play.game.belongings.gear, 5);
+    }
+}
+
+}  // namespace
+}  // namespace vk

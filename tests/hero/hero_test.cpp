@@ -1,0 +1,115 @@
+#include "art/hero.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/test_room.hpp"
+
+namespace vk {
+namespace {
+
+/// How high the hero gets above where it stands now.
+double height_of_jump(TestRoom& room) {
+    const double ground = room.hero().y;
+    double top = ground;
+    room.tap(Key::Space);
+    room.step_until([&] {
+        top = std::min(top, room.hero().y);
+        return room.hero().v_speed > 4;
+    });
+    return ground - top;
+}
+
+TEST(Hero, JumpsAsHighAsTheRoomsAreBuiltFor) {
+    TestRoom plain;
+    EXPECT_EQ(height_of_jump(plain), 324);
+
+    TestRoom on_pad({.objects = {"o_jump_platform 2000 2000"}});
+    EXPECT_EQ(height_of_jump(on_pad), 930);
+
+    TestRoom light({.objects = {"o_coll_grav 0 0 width=4000 height=2000"}});
+    EXPECT_EQ(height_of_jump(light), 630);
+}
+
+TEST(Hero, JumpsAgainInTheAirOnlyWithTheSkill) {
+    for (const auto& [saved, rises] : {std::pair{"", false}, {"jump_amount=2", true}}) {
+        TestRoom room({.saved = saved});
+        room.step(2);
+        height_of_jump(room);
+        room.tap(Key::Space);
+        EXPECT_EQ(room.hero().v_speed < 0, rises) << saved;
+    }
+}
+
+TEST(Hero, RunsByKeysAndStopsFlushAgainstAWall) {
+    TestRoom room({.objects = {"o_coll 1500 1000 width=117 height=1000"}});
+    room.game.input.key_down(Key::A);
+    room.step(10);
+    EXPECT_EQ(room.hero().x, TestRoom::start.x - 140);
+    EXPECT_EQ(room.hero().facing(), -1);
+    EXPECT_EQ(room.hero().skeleton.animation(), anim::run);
+
+    room.step(60);
+    EXPECT_EQ(room.hero().bbox().left, 1617);
+}
+
+TEST(Hero, RunsAndJumpsByTwoFingersAtOnce) {
+    TestRoom room;
+    room.push_move_stick(10);
+    room.step(5);
+    room.tap_button(TouchButtons::jump);
+    EXPECT_EQ(room.hero().x, TestRoom::start.x + 7 * 14);
+    EXPECT_LT(room.hero().y, TestRoom::floor);
+
+    room.release_sticks();
+    room.step();
+    EXPECT_EQ(room.hero().h_speed, 0);
+}
+
+TEST(Hero, JumpsUpThroughAPlatformAndDropsThroughItOnRequest) {
+    TestRoom room({.objects = {"o_coll_oneway 1800 1750 width=400 height=30"}});
+    for (const bool by_stick : {false, true}) {
+        room.step(2);
+        room.tap(Key::Space);
+        room.step(60);
+        ASSERT_EQ(room.hero().y, 1750);
+
+        by_stick ? room.push_move_stick(270) : room.game.input.key_down(Key::S);
+        room.step(2);
+        room.game.input.release_all();
+        room.step(40);
+        EXPECT_EQ(room.hero().y, TestRoom::floor);
+    }
+}
+
+TEST(Hero, IsCarriedByAConveyorTheWayItsRoomRuns) {
+    for (const auto& [as, drift] : {std::pair{Room::rm_level_2, -60}, {Room::rm_level_10, 60}, {Room::rm_level_3, 0}}) {
+        TestRoom room({.as = as, .objects = {"o_conveyor 1000 2000 width=2000 height=60"}});
+        const double before = room.hero().x;
+        room.step(10);
+        EXPECT_EQ(room.hero().x - before, drift);
+    }
+}
+
+TEST(Hero, SetsDownItsLastMineOnceAndIsLeftEmptyHanded) {
+    TestRoom room({.saved = "item0_i=3 item0_n=1 equipped_slot[1]=1 equip_slot[1]=3 check_slot[1]=0 weapon_equip=1"});
+    room.hero().state = player_mine;
+    EXPECT_EQ(room.step_until([&] { return room.game.exists(Kind::o_mine); }), 25);
+    EXPECT_EQ(room.step_until([&] { return !room.hero().deploying(); }), 15);
+    EXPECT_EQ(room.game.count(Kind::o_mine), 1);
+    EXPECT_FALSE(room.game.belongings.inventory.has(Item::mine));
+    EXPECT_FALSE(room.game.belongings.quick_slots[1].equipped_slot);
+}
+
+TEST(Hero, LeavesNoDustBehindForGood) {
+    TestRoom room;
+    const auto before = room.game.all().size();
+    room.game.input.key_down(Key::D);
+    room.step(40);
+    EXPECT_TRUE(room.game.exists(Kind::o_fx_dust));
+    room.game.input.key_up(Key::D);
+    room.step(40);
+    EXPECT_EQ(room.game.all().size(), before);
+}
+
+}  // namespace
+}  // namespace vk
