@@ -31,7 +31,10 @@ struct Request {
 
     void take(const std::string& option) {
         const std::size_t mark = option.find_first_of("=@");
-        if (mark == std::string::npos) return animations.push_back(option);
+        if (mark == std::string::npos) {
+            if (dressed.frame_count(rt::AnimationId::named(option)) > 0) animations.push_back(option);
+            return;
+        }
 
         const std::string name = option.substr(0, mark);
         const std::string value = option.substr(mark + 1);
@@ -132,7 +135,13 @@ void draw_strip(const fs::path& rig_file, std::span<const std::string> options, 
     const BuiltRig built = build_rig(file, neighbours, pieces);
 
     Request request{rt::Skeleton(built.rig)};
-    for (const std::string& option : options) request.take(option);
+    for (const std::string& option : options) {
+        try {
+            request.take(option);
+        } catch (const std::exception&) {
+            throw std::runtime_error(fmt::format("{} means nothing to {}", option, built.rig.name));
+        }
+    }
     if (request.animations.empty()) {
         for (const Name& name : built.names) {
             if (name.scope == "anim") request.animations.push_back(name.text);
