@@ -1,9 +1,7 @@
 # The game looks for its assets in ../share/vorn-kelmara-2 from its own folder, so the tree works under any prefix.
 set(game vorn-kelmara-2)
 
-if(TARGET ${game})
-    install(TARGETS ${game} RUNTIME DESTINATION bin)
-endif()
+install(TARGETS ${game} RUNTIME DESTINATION bin)
 install(DIRECTORY ${VK_BAKED_DIR}/ DESTINATION share/${game})
 install(FILES ${VK_BAKED_DIR}/font/LICENCE.txt DESTINATION share/doc/${game} RENAME font-licence.txt)
 install(FILES packaging/${game}.desktop DESTINATION share/applications)
