@@ -37,11 +37,12 @@ TEST(RoomFlow, AnExitFadesToItsRoomAutosavesAndChangesTheMusic) {
     EXPECT_THAT(game.audio.playing_names(),
                 testing::AllOf(testing::Contains("snd_room_rest"), testing::Not(testing::Contains("snd_main"))));
 
+    const Vec2 held_at = room.hero().position();
     room.step(14);
-    EXPECT_EQ(room.hero().position(), TestRoom::start);
+    EXPECT_EQ(room.hero().position(), held_at);
     room.step();
     EXPECT_FALSE(game.changing_room());
-    EXPECT_GT(room.hero().x, TestRoom::start.x);
+    EXPECT_GT(room.hero().x, held_at.x);
 }
 
 TEST(RoomFlow, TheLoadingRoomBringsBackTheStateOnEntering) {

@@ -27,12 +27,12 @@ TEST(SaveFile, TheAutosaveWritesTheInventoryRowsThatTheSkillHasOpened) {
 
 TEST(SaveFile, OneWrittenByHandIsReadBack) {
     const ScratchFolder folder;
-    std::ofstream(folder / "savedata.ini")
+    std::ofstream(folder.path() / "savedata.ini")
         << "[savegame]\ntarget_room=\"9.000000\"\ngame_difficulty=\"1\"\nhp = 4\n"
            "magazine_w_3=11\nbullet_damage[4]=0.72\nupgrade_slot_2[6]=5\n"
            "equip_slot_heal=2\nitem8_i=7\nitem8_n=30\ncontainer2_i=13\ncontainer2_n=1\n"
            "[save_achivments]\nachivment_11_get=1\n";
-    Rehearsal play({.save_file = folder / "savedata.ini"});
+    Rehearsal play({.save_file = folder.path() / "savedata.ini"});
     Game& game = play.game;
     LOAD(game);
     load_play_state(game);

@@ -38,7 +38,7 @@ Placement parse_placement(std::string_view text) {
         const auto equals = word.find('=');
         if (equals == std::string::npos)
             throw FatalError(fmt::format("{}: '{}' is not setting=value", placement.where, word));
-        Property property{word.substr(0, equals), word.substr(equals + 1)};
+        Setting property{word.substr(0, equals), word.substr(equals + 1)};
         if (property.name == "id") {
             placement.id = static_cast<int>(number(property.value));
         } else if (property.name == "width") {

@@ -9,7 +9,7 @@
 
 namespace rt {
 
-struct Property {
+struct Setting {
     std::string name;
     std::string value;
 };
@@ -22,7 +22,7 @@ struct Placement {
     int id = 0;
     Vec2 position;
     Vec2 size;  ///< Zero for a point. A rectangle's `position` is its top-left corner.
-    std::vector<Property> properties;
+    std::vector<Setting> properties;
     std::string where;  ///< "file:line", for messages.
 
     Rect area() const { return Rect::sized(position, size); }
