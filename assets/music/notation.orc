@@ -51,7 +51,7 @@ instr Play
           SNote, SChord Split SChord, "+"
           ; No player hits two notes quite alike.
           iLevel = p5 + 4 * iAccent + random:i(-1, 1)
-          schedule SInstrument, iTime, iUnits * p3 * 0.94, iLevel, MidiNote(SNote) + p7, p6 * (1 + 0.15 * iAccent)
+          schedule SInstrument, iTime, iUnits * p3 - 0.01, iLevel, MidiNote(SNote) + p7, p6 * (1 + 0.15 * iAccent)
         od
         iTime += iUnits * p3
       endif

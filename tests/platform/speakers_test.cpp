@@ -122,7 +122,7 @@ TEST_F(Speakers, AFightFarLouderThanAnyInTheGameDoesNotClip) {
         }
         const double peak = hear(8).peak;
         EXPECT_GT(peak, 0.5);
-        EXPECT_LE(peak, 1);
+        EXPECT_LT(peak, 1.00001);  // the limiter aims at 1 and rounds
     }
 }
 

@@ -87,14 +87,13 @@ Audio read_wave(const fs::path& wave) {
     return audio;
 }
 
-void write_ogg(const Audio& audio, const fs::path& ogg) {
+void write_ogg(const Audio& audio, double quality, const fs::path& ogg) {
     constexpr std::size_t frames_at_once = 4096;  // the encoder keeps what it is given on the stack
 
     SF_INFO info{.samplerate = frames_per_second,
                  .channels = static_cast<int>(audio.channels),
                  .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
     const SoundFile file = open(ogg, SFM_WRITE, info);
-    double quality = 0.5;
     sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     for (std::size_t frame = 0; frame < audio.frames(); frame += frames_at_once) {
         const auto count = static_cast<sf_count_t>(std::min(frames_at_once, audio.frames() - frame));
@@ -107,10 +106,13 @@ void write_ogg(const Audio& audio, const fs::path& ogg) {
 }  // namespace
 
 void render(const Score& score, const fs::path& ogg) {
+    // Vorbis is least exact at a file's two ends, and in a smooth hum that is heard as a tick at the seam.
+    const double quality = score.loop_seconds > 0 && !score.music ? 1 : 0.5;
+
     const WorkFolder work(ogg);
     std::ofstream(work.path / "sound.csd") << score.document;
     run_csound(work.path / "sound.csd", work.path / "sound.wav");
-    write_ogg(master(read_wave(work.path / "sound.wav"), score), work.path / "sound.ogg");
+    write_ogg(master(read_wave(work.path / "sound.wav"), score), quality, work.path / "sound.ogg");
     rename(work.path / "sound.ogg", ogg);
 }
 

@@ -18,7 +18,7 @@ std::unique_ptr<AlOutput> AlOutput::open(ALCdevice* device, std::vector<ALCint> 
 }
 
 AlOutput::AlOutput(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
-    constexpr float master_gain = 1.5F;  // wins back what OpenAL takes from a sound in the middle
+    constexpr float master_gain = 1.5F;  // the loudest single sound still stays clear of the limiter
 
     alcMakeContextCurrent(context_);
     alDistanceModel(AL_NONE);
