@@ -7,7 +7,7 @@ namespace {
 
 constexpr Colour darkness = Colour::bgr(1705733);
 constexpr double Blackness_Value = 0.8;
-constexpr double light_sharpness = 0.5;  // light is soft, so a quarter of the pixels shows no difference
+constexpr double light_sharpness = 0.3;  // light is soft, so far fewer pixels show no difference
 
 }  // namespace
 

@@ -28,6 +28,7 @@ void o_transition::begin_step() {
 void o_transition::leave_room() {
     game.room_goto(game.flow.target_room);
     game.audio.stop_effect_loops();
+    game.audio.stop_held();
     if (auto* interface = game.first<o_interface>()) {
         interface->hide = false;
         interface->visible = true;
