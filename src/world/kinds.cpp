@@ -2,6 +2,10 @@
 
 namespace vk {
 
-void add_world_kinds(Catalogue& /*kinds*/) {}
+void add_breakable_kinds(Catalogue& kinds);
+
+void add_world_kinds(Catalogue& kinds) {
+    add_breakable_kinds(kinds);
+}
 
 }  // namespace vk
