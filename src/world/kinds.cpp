@@ -2,6 +2,10 @@
 
 namespace vk {
 
-void add_world_kinds(Catalogue& /*kinds*/) {}
+void add_fixture_kinds(Catalogue& kinds);
+
+void add_world_kinds(Catalogue& kinds) {
+    add_fixture_kinds(kinds);
+}
 
 }  // namespace vk
