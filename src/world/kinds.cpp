@@ -3,9 +3,11 @@
 namespace vk {
 
 void add_breakable_kinds(Catalogue& kinds);
+void add_fixture_kinds(Catalogue& kinds);
 
 void add_world_kinds(Catalogue& kinds) {
     add_breakable_kinds(kinds);
+    add_fixture_kinds(kinds);
 }
 
 }  // namespace vk
