@@ -1,0 +1,27 @@
+#include "levels/scenery/room_scenery.hpp"
+
+#include <utility>
+
+#include "frame/content.hpp"
+
+namespace vk {
+
+void o_scenery::create() {
+    using scenery::Plane;
+    constexpr auto depths = std::to_array<std::pair<Plane, int>>({
+        {Plane::vistas, layer::Sky + 1},  // behind what a room puts on its farthest layer
+        {Plane::walls, layer::Wall},
+        {Plane::terrain, layer::Terrain},
+        {Plane::foreground, layer::FG},
+    });
+
+    const scenery::Site site(game.layout(), *game.content.themes, game.atlas());
+    const auto dressed = std::make_shared<const scenery::Scenery>(site);
+    for (const auto& [plane, plane_depth] : depths) {
+        auto& drawer = game.create<o_scenery_plane>({}, plane_depth);
+        drawer.scenery = dressed;
+        drawer.plane = plane;
+    }
+}
+
+}  // namespace vk
