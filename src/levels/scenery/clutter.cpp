@@ -6,12 +6,14 @@ namespace vk::scenery {
 namespace {
 
 // The mean distance between two tries at placing something. Many tries find no room.
-constexpr double standing_spacing = 620;
-constexpr double hanging_spacing = 680;
+constexpr double standing_spacing = 460;
+constexpr double hanging_spacing = 520;
 constexpr double grime_spacing = 760;
 constexpr double mounted_spacing = 520;
-constexpr double wear_spacing = 420;
+constexpr double wear_spacing = 380;
 constexpr double feature_spacing = 800;
+
+constexpr double blight_density = 3;
 
 constexpr double elbow_room = 24;
 /// The lowest part of a wall stays calm, since that is where the fighting is.
@@ -28,7 +30,8 @@ public:
           taken_(taken),
           dice_(Site::dice(space_, space_.area.centre())) {}
 
-    void strew(const Clutter& clutter) {
+    void strew(const Clutter& clutter, double density) {
+        density_ = density;
         const bool walled = space_.vista == nullptr;
         if (walled && !space_.shaft) {
             over_wall(clutter.features, feature_spacing, [&](SpriteId sprite, Vec2 at) { feature(sprite, at); });
@@ -51,16 +54,16 @@ public:
     }
 
 private:
-    /// Never the same thing twice running.
+    /// Seldom the same thing twice running.
     SpriteId pick(const Sprites& sprites) {
         const SpriteId choice = dice_.choose_from(sprites);
-        return last_pick_ = choice != last_pick_ ? choice : dice_.choose_from(sprites);
+        return choice != last_claimed_ ? choice : dice_.choose_from(sprites);
     }
 
     template <class Place>
     void along(const Edge& edge, const Sprites& sprites, double spacing, Place place) {
         if (sprites.empty()) return;
-        const double step = spacing / space_.clutter;
+        const double step = spacing / density_;
         for (double x = edge.from + dice_.real(0, step); x < edge.to; x += step * dice_.real(0.4, 1.6)) {
             place(pick(sprites), edge.point(x));
         }
@@ -70,7 +73,7 @@ private:
     void over_wall(const Sprites& sprites, double spacing, Place place) {
         if (sprites.empty()) return;
         const Rect& area = space_.area;
-        const double tries = area.width() * area.height() / (spacing * spacing) * space_.clutter;
+        const double tries = area.width() * area.height() / (spacing * spacing) * density_;
         for (int i = 0; i < tries; ++i) {
             place(pick(sprites), Vec2{dice_.real(area.left, area.right), dice_.real(area.top, area.bottom)});
         }
@@ -81,9 +84,10 @@ private:
                &site_.space_at({area.right, area.bottom}) == &space_;
     }
 
-    bool claim(const Rect& place) {
+    bool claim(SpriteId sprite, const Rect& place) {
         if (!is_own(place) || overlaps_any(place.grown(elbow_room), taken_)) return false;
         taken_.push_back(place);
+        last_claimed_ = sprite;
         return true;
     }
 
@@ -92,13 +96,13 @@ private:
         const Rect place = footprint(site_.atlas[sprite], at, look);
         if (place.left < edge.from || place.right > edge.to) return;
         if (edge.side == Side::ceiling && !site_.outline.all_open(place.moved({0, calm_height}))) return;
-        if (claim(place.cut_to(edge.band(1, place.height())))) back_.put(Coat::details, sprite, at, look);
+        if (claim(sprite, place.cut_to(edge.band(1, place.height())))) back_.put(Coat::details, sprite, at, look);
     }
 
     /// Small things hang where somebody could have reached them.
     void mount(SpriteId sprite, Vec2 at) {
         if (space_.panelled()) at.y = space_.area.bottom - calm_height - dice_.real(90, 200);
-        if (claim(footprint(site_.atlas[sprite], at))) back_.put(Coat::details, sprite, at);
+        if (claim(sprite, footprint(site_.atlas[sprite], at))) back_.put(Coat::details, sprite, at);
     }
 
     void feature(SpriteId sprite, Vec2 at) {
@@ -106,7 +110,7 @@ private:
         const Rect place = footprint(site_.atlas[sprite], at);
         if (place.bottom > space_.area.bottom - calm_height || overlaps_any(place.grown(quiet_around), features_))
             return;
-        if (!claim(place)) return;
+        if (!claim(sprite, place)) return;
         features_.push_back(place);
         back_.put(Coat::details, sprite, at);
     }
@@ -123,7 +127,8 @@ private:
     Collage& back_;
     std::vector<Rect>& taken_;
     Random dice_;
-    SpriteId last_pick_;
+    double density_ = 1;
+    SpriteId last_claimed_;
     std::vector<Rect> features_;
 };
 
@@ -134,8 +139,8 @@ void strew_clutter(const Site& site, Collage& back, std::vector<Rect>& taken) {
         const Space& space = site.spaces[index];
         if (space.clutter <= 0) continue;
         Strewer strewer(site, index, back, taken);
-        if (space.blight != nullptr) strewer.strew(*space.blight);
-        strewer.strew(space.theme->clutter);
+        if (space.blight != nullptr) strewer.strew(*space.blight, blight_density * space.clutter);
+        strewer.strew(space.theme->clutter, space.clutter);
     }
 }
 

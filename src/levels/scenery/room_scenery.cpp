@@ -2,9 +2,20 @@
 
 #include <utility>
 
+#include "art/frame.hpp"
 #include "frame/content.hpp"
 
 namespace vk {
+namespace {
+
+void shine(Game& game, const scenery::Glow& glow) {
+    auto& owner = static_cast<Object&>(game.create(Kind::o_scenery_glow, glow.centre));
+    const Vec2 scale = glow.radius / game.atlas()[sp_light].box.right;
+    fake_light_ini(owner, sp_light, scale.x, scale.y, glow.colour, glow.tint);
+    owner.Light_Opocity = glow.strength;
+}
+
+}  // namespace
 
 void o_scenery::create() {
     using scenery::Plane;
@@ -22,6 +33,7 @@ void o_scenery::create() {
         drawer.scenery = dressed;
         drawer.plane = plane;
     }
+    for (const scenery::Glow& glow : site.glows) shine(game, glow);
 }
 
 }  // namespace vk

@@ -119,33 +119,54 @@ Run read_run(const Placement& placement, const Themes& themes) {
     return run;
 }
 
-Rect bounds_of_sprite(const Placement& placement, const Atlas& atlas) {
-    if (!placement.area().empty()) return placement.area();
+Transform placing_of(const Placement& sprite) {
     Vec2 scale{1, 1};
     double angle = 0;
-    Settings settings(placement);
+    Settings settings(sprite);
     settings.read("image_xscale", scale.x);
     settings.read("image_yscale", scale.y);
     settings.read("image_angle", angle);
-    const Transform placed = Transform::of(placement.position, scale.x, scale.y, angle);
-    return Shape::box(atlas[SpriteId::named(placement.name)].box, placed).bounds();
+    return Transform::of(sprite.position, scale.x, scale.y, angle);
+}
+
+/// Daylight, or the like: wide and weak pools, overlapping all over the space.
+void light_open_space(const Rect& area, std::vector<Glow>& glows) {
+    constexpr double spacing = 1300;
+    const Vec2 count{std::ceil(area.width() / spacing), std::ceil(area.height() / spacing)};
+    const Vec2 patch{area.width() / count.x, area.height() / count.y};
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const Vec2 centre = area.corner() + Vec2{(column + 0.5) * patch.x, (row + 0.75) * patch.y};
+            glows.push_back({.centre = centre, .radius = patch * 1.5, .strength = 0.62});
+        }
+    }
 }
 
 }  // namespace
 
 Site::Site(const RoomLayout& layout, const Themes& themes, const Atlas& atlas)
     : atlas(atlas), spaces(read_spaces(layout, themes)), outline(outline_of(layout, spaces)) {
+    for (const Space& space : spaces) {
+        if (space.vista != nullptr) light_open_space(space.area, glows);
+    }
     for (const Placement& fitting : layout.fittings) {
         if (fitting.type == "window") {
             windows.push_back(read_window(fitting, themes));
             landmarks.push_back(fitting.area().grown(window_frame));
+            glows.push_back({.centre = fitting.area().centre(), .radius = fitting.size * 0.9 + Vec2{200, 320}});
         } else {
             runs.push_back(read_run(fitting, themes));
             occupied.push_back(fitting.area());
         }
     }
     for (const Placement& sprite : layout.sprites) {
-        const Rect bounds = bounds_of_sprite(sprite, atlas);
+        const Transform placed = placing_of(sprite);
+        const Rect bounds = sprite.area().empty() ? Shape::box(atlas[SpriteId::named(sprite.name)].box, placed).bounds() : sprite.area();
+        if (const auto shining = themes.glows.find(sprite.name); shining != themes.glows.end()) {
+            Glow& glow = glows.emplace_back(shining->second);
+            glow.centre = placed(glow.centre);
+            glow.radius = glow.radius * length(placed.x_axis);
+        }
         (bounds.width() >= landmark_width ? landmarks : occupied).push_back(bounds);
     }
     for (const Placement& object : layout.objects) {

@@ -147,8 +147,11 @@ private:
     void bury_things(const Edge& border) {
         const bool floor = border.side == Side::floor;
         Random dice = Site::dice(site_.space_of(border), border.point(border.to));
+        int turn = dice.whole(0, 100);
         for (double x = border.from + dice.real(200, 900); x < border.to; x += dice.real(900, 1900)) {
-            const SpriteId sprite = dice.choose_from(site_.space_at(border.point(x)).theme->buried);
+            // Going round the list keeps two of a kind apart.
+            const Sprites& things = site_.space_at(border.point(x)).theme->buried;
+            const SpriteId sprite = things[static_cast<std::size_t>(turn++) % things.size()];
             const Vec2 at{x, border.at + (floor ? dice.real(270, 310) : -dice.real(220, 380))};
             const Look look{.xscale = dice.choose({-1.0, 1.0})};
             const Rect place = footprint(site_.atlas[sprite], at, look).grown(trim_depth + 20);

@@ -31,6 +31,7 @@ public:
         for (const auto& [name, entry] : json.at("vistas").items()) themes_.vistas[name] = vista(entry);
         for (const auto& [name, entry] : json.at("runs").items()) themes_.runs[name] = run(entry);
         for (const auto& [name, entry] : json.at("blights").items()) themes_.blights[name] = clutter(entry);
+        for (const auto& [name, entry] : json.at("glows").items()) themes_.glows[name] = glow(name, entry);
     }
 
     Theme theme(const Json& json) const {
@@ -108,6 +109,12 @@ private:
                                     layer.value("spacing", 0.0)});
         }
         return vista;
+    }
+
+    Glow glow(const std::string& sprite_name, const Json& json) const {
+        sprite(sprite_name);
+        const auto radius = json.at("radius").get<double>();
+        return {{json.value("x", 0.0), json.value("y", 0.0)}, {radius, radius}, colour_from(json.at("colour")), 0.25};
     }
 
     Themes& themes_;

@@ -70,6 +70,15 @@ struct Vista {
     bool snows = false;
 };
 
+/// A pool of light in the darkness.
+struct Glow {
+    Vec2 centre;
+    Vec2 radius;
+    Colour colour;
+    double tint = 0;
+    double strength = 1;
+};
+
 struct Theme {
     ByName<WallStyle> walls;
     std::vector<std::string> bays;  ///< The walls, or the one vista, of a space that names none.
@@ -102,6 +111,7 @@ struct Themes {
     ByName<Vista> vistas;
     ByName<RunStyle> runs;
     ByName<Clutter> blights;  ///< What may have crept into a space of any theme.
+    ByName<Glow> glows;  ///< Of the sprites that shine, measured from their origins.
 };
 
 /// The tint under which a neutral sprite shows as `colour`. Neutral is a light grey, which leaves room for highlights.
