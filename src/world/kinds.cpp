@@ -1,4 +1,5 @@
 #include "frame/catalogue.hpp"
+#include "world/lifts/huge_lift.hpp"
 
 namespace vk {
 
@@ -8,6 +9,7 @@ void add_fixture_kinds(Catalogue& kinds);
 void add_world_kinds(Catalogue& kinds) {
     add_breakable_kinds(kinds);
     add_fixture_kinds(kinds);
+    kinds.add_zone<o_elevator_huge>(Kind::o_elevator_huge);
 }
 
 }  // namespace vk
