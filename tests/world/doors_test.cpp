@@ -49,6 +49,17 @@ TEST(Doors, SenseTheHeroAndShutBehindHimForGoodOnceLocked) {
     EXPECT_TRUE(blocks_with_hero_at(3200));
 }
 
+TEST(Doors, HoldAnEnemyOffWhileLockedAndOpenForItOtherwise) {
+    TestRoom room({.objects = {"o_door 6000 1744 id=100001 door_lock=true"}});
+    const Instance& bug = room.place("o_enemy_bug 5850 2000");
+    room.step(4);
+    EXPECT_LE(bug.x, 5815);
+
+    door_of(room).door_lock = false;
+    room.step(25);
+    EXPECT_FALSE(door_of(room).blocks());
+}
+
 TEST(Doors, AHalfDoorMustBeJumpedThrough) {
     TestRoom room({.objects = {"o_door_half 3000 1744"}});
     room.game.input.key_down(Key::D);

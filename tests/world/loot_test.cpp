@@ -98,9 +98,8 @@ TEST_F(Lockpicking, ThreeHitsByKeyOrTouchSpendOnePickAndUnlock) {
     room.step(30);
     EXPECT_EQ(picks(), 1);
     EXPECT_EQ(room.game.achievements.progress[5], 1);
-
-    room.tap(Key::E);
-    EXPECT_TRUE(locker.opened);
+    EXPECT_FALSE(locker.lock);
+    EXPECT_FALSE(room.game.controls.player_disable);
 }
 
 TEST_F(Lockpicking, AMissBreaksThePickUnlessSkillSavesIt) {

@@ -3,7 +3,6 @@
 #include "art/fixtures.hpp"
 #include "art/frame.hpp"
 #include "hero/player.hpp"
-#include "interface/interface.hpp"
 #include "interface/notification.hpp"
 #include "sounds.hpp"
 #include "world/loot/loot_container.hpp"

@@ -2,6 +2,7 @@
 
 #include "art/fixtures.hpp"
 #include "art/frame.hpp"
+#include "frame/item_settings.hpp"
 #include "frame/text.hpp"
 #include "hero/player.hpp"
 #include "interface/pickups.hpp"
@@ -46,7 +47,7 @@ void LootContainer::read_settings(Settings& settings) {
 }
 
 void LootContainer::read_goods(Settings& settings, std::string_view item_name, std::string_view amount_name) {
-    settings.read(item_name, contents.item);
+    read_item(settings, item_name, contents.item);
     settings.read(amount_name, contents.count);
     settings.read("nut_create", nut_create);
     settings.read("nut_amount", nut_amount);

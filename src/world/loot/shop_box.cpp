@@ -1,13 +1,14 @@
 #include "world/loot/shop_box.hpp"
 
 #include "art/fixtures.hpp"
+#include "frame/item_settings.hpp"
 #include "hero/player.hpp"
 #include "sounds.hpp"
 
 namespace vk {
 
 void o_shop_box::read_settings(Settings& settings) {
-    settings.read("shop_item", shop_item);
+    read_item(settings, "shop_item", shop_item);
     settings.read("shop_item_amount", shop_item_amount);
     settings.read("gears", gears);
     settings.read("coll_lock", coll_lock);
