@@ -51,7 +51,7 @@ TEST(Doors, SenseTheHeroAndShutBehindHimForGoodOnceLocked) {
 
 TEST(Doors, HoldAnEnemyOffWhileLockedAndOpenForItOtherwise) {
     TestRoom room({.objects = {"o_door 6000 1744 id=100001 door_lock=true"}});
-    const Instance& bug = room.place("o_enemy_bug 5850 2000");
+    const Instance& bug = room.place("o_enemy_bug 5850 2000 image_xscale=-1");  // its back to the door
     room.step(4);
     EXPECT_LE(bug.x, 5815);
 

@@ -78,7 +78,8 @@ void SlidingDoor::push_back_enemy() const {
 
     Instance* enemy = game.nearest(position(), Kind::o_enemy_parent);
     if (enemy != nullptr && enemy_body.moved(enemy->position()).overlaps(doorway.moved(coll->position()))) {
-        enemy->x -= push * enemy->image_xscale;
+        // Away from the door whichever way it faces, or one that is knocked against an arena's door would be lost.
+        enemy->x += push * std::abs(enemy->image_xscale) * (enemy->x < x ? -1 : 1);
     }
 }
 
