@@ -3,8 +3,11 @@
 
 namespace vk {
 
+void add_breakable_kinds(Catalogue& kinds);
+
 void add_world_kinds(Catalogue& kinds) {
     kinds.add_zone<o_elevator_huge>(Kind::o_elevator_huge);
+    add_breakable_kinds(kinds);
 }
 
 }  // namespace vk
