@@ -17,13 +17,13 @@ constexpr int bullet_interval = 8;
 constexpr double watch_radius = 1000;
 constexpr double rspeed = 10;  // degrees a step
 
-struct Gun {
+struct Cannon {
     double muzzle;
     double spray;
     SoundId shot;
 };
-constexpr Gun timed_gun{200, 30, snd_wall_turret_shot_1};
-constexpr Gun watchful_gun{210, 40, snd_wall_turret_shot_2};
+constexpr Cannon timed_gun{200, 30, snd_wall_turret_shot_1};
+constexpr Cannon watchful_gun{210, 40, snd_wall_turret_shot_2};
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void o_turret_wall::work_gun() {
 }
 
 void o_turret_wall::fire() {
-    const Gun& gun = type == Type::timed ? timed_gun : watchful_gun;
+    const Cannon& gun = type == Type::timed ? timed_gun : watchful_gun;
     if (!game.hero_died()) play_at(gun.shot, {1500, 500}, {.pitch = varied_pitch()});
     const Vec2 muzzle = position() + polar(gun.muzzle, angle);
     turret_flash(game, muzzle, angle, gun.spray);

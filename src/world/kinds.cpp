@@ -7,9 +7,9 @@ void add_breakable_kinds(Catalogue& kinds);
 void add_fixture_kinds(Catalogue& kinds);
 
 void add_world_kinds(Catalogue& kinds) {
-    kinds.add_zone<o_elevator_huge>(Kind::o_elevator_huge);
     add_breakable_kinds(kinds);
     add_fixture_kinds(kinds);
+    kinds.add_zone<o_elevator_huge>(Kind::o_elevator_huge);
 }
 
 }  // namespace vk

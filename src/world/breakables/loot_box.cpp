@@ -2,6 +2,7 @@
 
 #include "art/combat.hpp"
 #include "combat/hits.hpp"
+#include "frame/item_settings.hpp"
 #include "interface/pickups.hpp"
 #include "sounds.hpp"
 #include "world/breakables/stuff.hpp"
@@ -34,9 +35,7 @@ void o_loot_box::break_apart() {
 }
 
 void o_loot_box::spill(Item item, int amount) {
-    auto& pickup = drop_item(game, {x, y - 100}, item, amount);
-    pickup.v_speed = game.random.whole(-20, -15);
-    pickup.h_speed = game.random.whole(-5, 5);
+    drop_item(game, {x, y - 100}, item, amount).toss(loot_box_toss);
 }
 
 }  // namespace vk
