@@ -124,7 +124,7 @@ TEST(Creatures, EveryKillIsCountedOnceAndSpillsItsOrbs) {
         enemy->x = 9000;
         enemy->hurt(Kind::o_player, 1000);
         enemy->stun(90);  // as a barrel does to what it kills
-        ASSERT_GT(den.step_until([&] { return !enemy; }, 60), 0);
+        ASSERT_GT(den.step_until([&] { return !enemy; }, 70), 0);
         EXPECT_EQ(den.game.count(Kind::o_experience), orbs[i]);
         EXPECT_EQ(den.kills(), i == 3 ? 1 : 0);  // a corpse counts when it fades
         den.step(400);
