@@ -14,6 +14,12 @@ public:
 
     void show_health_lost() {}
     void show_armor_lost() {}
+    void show_shot_fired() {}
+    void show_reserve_changed() {}
+    void show_nut_gained() {}
+    void show_level_gained() {}
+    void start_boss_fight() { boss_start = true; }
+    void show_boss_hit() {}
 
     bool hide = false;          ///< Nothing of the GUI is drawn, and the logic of its drawing waits.
     bool death_screen = false;  ///< The hero has died, and the death screen is coming.

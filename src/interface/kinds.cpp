@@ -1,12 +1,26 @@
+#include "art/interface.hpp"
 #include "frame/catalogue.hpp"
+#include "interface/experience.hpp"
 #include "interface/interface.hpp"
 #include "interface/notification.hpp"
+#include "interface/pickups.hpp"
 
 namespace vk {
 
 void add_interface_kinds(Catalogue& kinds) {
     kinds.add<o_interface>({.depth = layer::Interface, .persistent = true});
     kinds.add<o_notification>({.depth = layer::Prompts});
+
+    constexpr Rect pickup_mask{-40, -50, 40, 50};
+    kinds.add<o_item>({.sprite = sp_ui_items, .mask = pickup_mask, .depth = layer::Item});
+    kinds.add<o_modules>({.sprite = sp_ui_module, .mask = pickup_mask, .depth = layer::Item});
+    kinds.add<o_nut>({.sprite = sp_nut, .mask = pickup_mask, .depth = layer::Item});
+    kinds.add<o_fx_pickup>({.sprite = sp_fx_pickup, .depth = layer::Instances});
+
+    kinds.add<o_experience>(
+        {.sprite = sp_experience, .depth = layer::Bullets, .touches = {Kind::o_experience, Kind::o_player}});
+    kinds.add<o_fx_experience>({.depth = layer::Bullets});
+    kinds.add<o_fx_level_up>({.sprite = sp_fx_level_up, .depth = layer::Item});
 }
 
 }  // namespace vk

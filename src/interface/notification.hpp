@@ -7,6 +7,11 @@
 
 namespace vk {
 
+namespace colour {
+constexpr Colour experience = Colour::bgr(3174079);
+constexpr Colour healing = Colour::bgr(3194703);
+}  // namespace colour
+
 struct Message {
     int amount = 0;  ///< Above 0 it leads the text: "+3 Bolt".
     std::string text;

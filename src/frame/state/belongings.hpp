@@ -30,11 +30,18 @@ struct Belongings {
     int weapon_equip = 0;                  ///< The active quick slot; 0 for none.
     Item swap_selected_slot = Item::none;  ///< The item in hand.
 
+    std::array<bool, item_count + 1> new_marks{};  ///< By item: gained, and not yet looked at. Never saved.
+
     // The inventory changes through these, which keep `bullets` in step with it.
     bool add(Item item, int amount);
+    bool add_as_new(Item item, int amount);
     bool take(Item item, int amount = 1);
     /// Spends one of the item in hand. With the last one gone, its quick slot and the hand are empty.
     void spend_item_in_hand(Item item);
+    /// Takes one. With the last one gone, so is every slot that held it, and the hand if it did.
+    void part_with(Item item);
+
+    bool& marked_new(Item item) { return new_marks.at(static_cast<std::size_t>(item)); }
 };
 
 }  // namespace vk
