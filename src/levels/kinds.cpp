@@ -1,5 +1,6 @@
 #include "art/levels.hpp"
 #include "frame/catalogue.hpp"
+#include "levels/events.hpp"
 #include "levels/lamp.hpp"
 #include "levels/music_box.hpp"
 #include "levels/props.hpp"
@@ -15,6 +16,16 @@ void add_tips(Catalogue& kinds) {
     kinds.add_zone<o_coll_tip_2>(Kind::o_coll_tip_2);
     kinds.add_zone<o_coll_tip_3>(Kind::o_coll_tip_3);
     for (const Kind tip : {Kind::o_coll_tip_4, Kind::o_coll_tip_5}) kinds.add_trigger<FurnitureTip>(tip);
+}
+
+void add_events(Catalogue& kinds) {
+    kinds.add_trigger<o_event_trigger>();
+    kinds.add_trigger<o_coll_event_lamp>();
+    kinds.add_trigger<o_coll_event_lamps>();
+    kinds.add_trigger<o_coll_event_siren>();
+    kinds.add_zone<o_coll_event_1>(Kind::o_coll_event_1);
+    kinds.add_zone<o_coll_event_2>(Kind::o_coll_event_2);
+    kinds.add_zone<o_coll_event_camera>(Kind::o_coll_event_camera);
 }
 
 void add_props(Catalogue& kinds) {
@@ -35,6 +46,7 @@ void add_level_kinds(Catalogue& kinds) {
     kinds.add<Object>(Kind::o_scenery_glow, {.visible = false});
     add_lamp_kinds(kinds);
     add_tips(kinds);
+    add_events(kinds);
     add_props(kinds);
 }
 

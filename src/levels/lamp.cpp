@@ -34,8 +34,8 @@ constexpr auto models = std::to_array<Lamp::Model>({
     {Kind::o_lamp_3, sp_lamp_3, sp_light, 2, true},
     {Kind::o_lamp_4, sp_lamp_4, sp_lamp_light, 2.5, true},
     {Kind::o_lamp_siren, sp_lamp_siren, sp_lamp_light, 5, false, Support::cord, 100, 0.4},
-    {Kind::o_lantern, sp_lantern, sp_light, 5, false, Support::pole},
-    {Kind::o_lantern_small_2, sp_lantern_small_2, sp_light, 3},
+    {Kind::o_lantern, sp_lantern, sp_lantern_light, 5, false, Support::pole},
+    {Kind::o_lantern_small_2, sp_lantern_small_2, sp_lantern_light, 3},
 });
 
 constexpr double full_tint = 0.7;
@@ -135,7 +135,7 @@ void Lamp::draw_support(Canvas& canvas) const {
 }
 
 void Lamp::draw_glow(Canvas& canvas) const {
-    const Look glow{.angle = image_angle, .colour = mix(Light_Color, white, 0.3), .alpha = Light_Opocity * 0.7};
+    const Look glow{.angle = image_angle, .colour = mix(Light_Color, white, 0.15), .alpha = Light_Opocity * 0.7};
     canvas.set_blend(Blend::add);
     canvas.sprite(sp_lamp_halo, position(), glow);
     if (kind() == Kind::o_lamp_1) canvas.sprite(sp_lamp_beam, position(), glow);
@@ -158,7 +158,8 @@ void o_light::create() {
 }
 
 void add_lamp_kinds(Catalogue& kinds) {
-    for (const Lamp::Model& model : models) kinds.add<Lamp>(model.kind, {.sprite = model.picture, .depth = layer::Props});
+    for (const Lamp::Model& model : models)
+        kinds.add<Lamp>(model.kind, {.sprite = model.picture, .depth = layer::Props});
     kinds.add<o_light>({.sprite = sp_light_point, .depth = layer::Props});
 }
 

@@ -118,7 +118,9 @@ private:
     void wear(SpriteId sprite, Vec2 at, double angle) {
         const Look look{.scale = dice_.real(0.6, 1.3), .xscale = dice_.choose({-1.0, 1.0}), .angle = angle};
         const Rect place = footprint(site_.atlas[sprite], at, look).grown(-8);
-        if (is_own(place) && !overlaps_any(place, site_.landmarks)) back_.put(Coat::paint, sprite, at, look);
+        if (!is_own(place) || overlaps_any(place, site_.landmarks) || overlaps_any(place, worn_)) return;
+        worn_.push_back(place);
+        back_.put(Coat::paint, sprite, at, look);
     }
 
     const Site& site_;
@@ -130,6 +132,7 @@ private:
     double density_ = 1;
     SpriteId last_claimed_;
     std::vector<Rect> features_;
+    std::vector<Rect> worn_;
 };
 
 }  // namespace

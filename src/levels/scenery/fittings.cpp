@@ -93,7 +93,8 @@ void lay_ceiling_pipes(const Site& site, const Edge& ceiling, Collage& back, std
         for (double x = clear.from + 60; x + shortest < last;) {
             const double end = std::min(x + dice.real(1400, 4200), last);
             back.run(Coat::fittings, dice.choose_from(space.theme->pipes), {x, y}, {end, y}, dice);
-            if (space.panelled() && space.blight == nullptr) drop_pipe(site, space, {dice.real(x + 120, end - 120), y}, back, taken);
+            if (space.panelled() && space.blight == nullptr)
+                drop_pipe(site, space, {dice.real(x + 120, end - 120), y}, back, taken);
             x = end + dice.real(300, 1300);
         }
     }

@@ -8,9 +8,10 @@
 namespace vk {
 namespace {
 
-void shine(Game& game, const scenery::Glow& glow) {
-    auto& owner = static_cast<Object&>(game.create(Kind::o_scenery_glow, glow.centre));
-    const Vec2 scale = glow.radius / game.atlas()[sp_light].box.right;
+constexpr scenery::Glow hero_glow{.centre = {0, -110}, .radius = {620, 520}, .strength = 0.85};
+
+void shine(Object& owner, const scenery::Glow& glow) {
+    const Vec2 scale = glow.radius / owner.game.atlas()[sp_light].box.right;
     fake_light_ini(owner, sp_light, scale.x, scale.y, glow.colour, glow.tint);
     owner.Light_Opocity = glow.strength;
 }
@@ -33,7 +34,15 @@ void o_scenery::create() {
         drawer.scenery = dressed;
         drawer.plane = plane;
     }
-    for (const scenery::Glow& glow : site.glows) shine(game, glow);
+    for (const scenery::Glow& glow : site.glows) {
+        shine(static_cast<Object&>(game.create(Kind::o_scenery_glow, glow.centre)), glow);
+    }
+    shine(*this, hero_glow);
+}
+
+void o_scenery::end_step() {
+    if (const Instance* hero = game.first(Kind::o_player)) move_to(hero->position() + hero_glow.centre);
+    move_light(position());
 }
 
 }  // namespace vk

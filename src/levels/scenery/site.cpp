@@ -137,7 +137,7 @@ void light_open_space(const Rect& area, std::vector<Glow>& glows) {
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const Vec2 centre = area.corner() + Vec2{(column + 0.5) * patch.x, (row + 0.75) * patch.y};
-            glows.push_back({.centre = centre, .radius = patch * 1.5, .strength = 0.62});
+            glows.push_back({.centre = centre, .radius = patch * 1.5, .strength = 0.55});
         }
     }
 }
@@ -161,7 +161,8 @@ Site::Site(const RoomLayout& layout, const Themes& themes, const Atlas& atlas)
     }
     for (const Placement& sprite : layout.sprites) {
         const Transform placed = placing_of(sprite);
-        const Rect bounds = sprite.area().empty() ? Shape::box(atlas[SpriteId::named(sprite.name)].box, placed).bounds() : sprite.area();
+        const Rect bounds = sprite.area().empty() ? Shape::box(atlas[SpriteId::named(sprite.name)].box, placed).bounds()
+                                                  : sprite.area();
         if (const auto shining = themes.glows.find(sprite.name); shining != themes.glows.end()) {
             Glow& glow = glows.emplace_back(shining->second);
             glow.centre = placed(glow.centre);

@@ -57,7 +57,7 @@ struct Site {
     Outline outline;
     std::vector<Window> windows;
     std::vector<Run> runs;
-    std::vector<Glow> glows;  ///< Of vistas and of hand-placed sprites.
+    std::vector<Glow> glows;      ///< Of vistas and of hand-placed sprites.
     std::vector<Rect> ledges;     ///< One-way platforms.
     std::vector<Rect> landmarks;  ///< Windows and large hand-placed sprites: not even a pillar goes behind them.
     std::vector<Rect> occupied;   ///< The landmarks and everything else that the room placed.

@@ -124,7 +124,7 @@ private:
             wall->from += size;
             (way < 0 ? ceiling.from : ceiling.to) -= way * size;
             lay_chamfer(ceiling, corner, way, size);
-            if (wall->length() > 2 * trim_depth) put_joint(ceiling, corner + Vec2{way * 30, size - 12}, way);
+            if (wall->length() > trim_depth / 2) put_joint(ceiling, corner + Vec2{way * 30, size - 12}, way);
             return true;
         }
         return false;

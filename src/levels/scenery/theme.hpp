@@ -39,7 +39,7 @@ struct Clutter {
     Sprites hanging;
     Sprites mounted;
     Sprites features;  ///< Large, and one to a screen at most.
-    Sprites wear;      ///< May be mirrored, scaled and overlapped.
+    Sprites wear;      ///< Mirrored and scaled at will, and may lie behind other things.
     Sprites grime;     ///< Wear along floors and ceilings.
 };
 
@@ -111,7 +111,7 @@ struct Themes {
     ByName<Vista> vistas;
     ByName<RunStyle> runs;
     ByName<Clutter> blights;  ///< What may have crept into a space of any theme.
-    ByName<Glow> glows;  ///< Of the sprites that shine, measured from their origins.
+    ByName<Glow> glows;       ///< Of the sprites that shine, measured from their origins.
 };
 
 /// The tint under which a neutral sprite shows as `colour`. Neutral is a light grey, which leaves room for highlights.

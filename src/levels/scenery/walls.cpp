@@ -244,9 +244,10 @@ void cover_seams(const Site& site, Collage& back, std::vector<Rect>& taken) {
     for (const Edge& join : joined(joins)) {
         const Space& space = site.space_of(join);
         const RunStyle& style = join.level() ? space.theme->beam : space.theme->pillar;
-        const Colour colour = !style.colour      ? white
-                              : space.panelled() ? pillar_colour(space)
-                                                 : paint(space.colours.front());
+        Colour colour = white;
+        if (style.colour) colour = space.panelled() ? pillar_colour(space) : paint(space.colours.front());
+        // A beam across the mouth of a pit must not pass for a floor.
+        if (join.level()) colour = mix(colour, gloom, 0.6);
         const Vec2 start = join.point(join.level() ? join.from : join.to);
         Random dice = Site::dice(space, start);
         back.strip(Coat::structure, style.tiles, start, join.point(join.level() ? join.to : join.from), dice, colour);
