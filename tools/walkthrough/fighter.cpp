@@ -1,0 +1,194 @@
+#include "walkthrough/fighter.hpp"
+
+#include <limits>
+#include <utility>
+
+#include "combat/projectile.hpp"
+
+namespace vk {
+namespace {
+
+constexpr double gun_height = 90;
+constexpr double melee_reach = 255;  // to the near edge of what is hit
+
+bool is_flier(const Instance& enemy) {
+    return enemy.is(Kind::o_enemy_fly) || enemy.is(Kind::o_enemy_explosion);
+}
+
+bool is_boss(const Instance& enemy) {
+    return enemy.is(Kind::o_enemy_boss_bug) || enemy.is(Kind::o_enemy_boss_poison);
+}
+
+bool is_roused(const o_enemy_parent& enemy) {
+    return enemy.state == EnemyState::chase || enemy.state == EnemyState::attack;
+}
+
+Vec2 chest_of(const o_player& hero) {
+    return {hero.x, hero.y - gun_height};
+}
+
+bool clear_line(const Game& game, Vec2 from, Vec2 to, std::initializer_list<Kind> obstacles) {
+    return std::ranges::none_of(obstacles, [&](Kind kind) { return game.collision_line(from, to, kind) != nullptr; });
+}
+
+/// How far from this creature the hero had better be, at `x`.
+double berth(const o_enemy_parent& enemy, double x) {
+    if (enemy.is(Kind::o_enemy_explosion)) return enemy.state == EnemyState::attack ? 560 : 420;
+    if (enemy.is(Kind::o_enemy_boss_poison)) return 640;
+    const double half_width = enemy.bbox().width() / 2;
+    const bool in_front = (x - enemy.x) * enemy.facing() > -half_width / 2;
+    if (!in_front && !is_flier(enemy)) return 0;
+    return half_width + (enemy.state == EnemyState::attack ? 330 : 190);
+}
+
+/// Where something lobbed will come down to the hero's level, roughly.
+double landing_x(const Projectile& shot, double floor) {
+    constexpr double gravity = 1;
+    const double drop = std::max(floor - shot.y, 0.0);
+    const double steps = (std::sqrt(shot.v_speed * shot.v_speed + 2 * gravity * drop) - shot.v_speed) / gravity;
+    return shot.x + shot.h_speed * steps;
+}
+
+}  // namespace
+
+Vec2 centre_of(const Instance& target) {
+    return target.bbox().centre();
+}
+
+bool Fighter::enemy_near(double radius) const {
+    const o_player& hero = hands_.hero();
+    bool near = false;
+    game_.each(Kind::o_enemy_parent, [&](const Instance& enemy) {
+        near |= hero.distance_to(enemy) < radius && clear_line(game_, chest_of(hero), centre_of(enemy), {Kind::o_coll, Kind::o_coll_door});
+    });
+    return near;
+}
+
+bool Fighter::engage(bool stay) {
+    kit_.heal();
+    const o_enemy_parent* target = choose_target();
+    if (target == nullptr) return false;
+    attack(*target);
+    if (!stay) manoeuvre(*target);
+    return true;
+}
+
+const o_enemy_parent* Fighter::choose_target() {
+    const o_player& hero = hands_.hero();
+    const o_enemy_parent* target = nullptr;
+    game_.each<o_enemy_parent>([&](const o_enemy_parent& enemy) {
+        if (!worth_fighting(enemy) || game_.steps_run() < sieges_[enemy.id()].ignored_until) return;
+        if (target == nullptr || hero.distance_to(enemy) < hero.distance_to(*target)) target = &enemy;
+    });
+    return target != nullptr && getting_nowhere_with(*target) ? nullptr : target;
+}
+
+bool Fighter::worth_fighting(const o_enemy_parent& enemy) const {
+    const o_player& hero = hands_.hero();
+    const Item weapon = weapon_against(enemy);
+    const double away = distance(chest_of(hero), centre_of(enemy));
+    if (weapon == Item::none || away > 1400) return false;
+    if (!clear_line(game_, chest_of(hero), centre_of(enemy), {Kind::o_coll, Kind::o_coll_door, Kind::o_coll_ventelation, Kind::o_coll_elevator_event})) {
+        return false;
+    }
+    if (is_firearm(weapon)) return is_boss(enemy) || away < reach_of(weapon, enemy) + 250;
+    const bool level = std::abs(enemy.y - hero.y) < 200;
+    return away < 900 && (level || (is_flier(enemy) && is_roused(enemy)));
+}
+
+bool Fighter::getting_nowhere_with(const o_enemy_parent& enemy) {
+    Siege& siege = sieges_[enemy.id()];
+    siege.fruitless = enemy.hp == std::exchange(siege.hp, enemy.hp) ? siege.fruitless + 1 : 0;
+    if (siege.fruitless < seconds(5)) return false;
+    siege.fruitless = 0;
+    siege.ignored_until = game_.steps_run() + seconds(2);
+    return true;
+}
+
+// Rounds are saved for what a melee weapon handles badly.
+Item Fighter::weapon_against(const o_enemy_parent& enemy) const {
+    constexpr int plenty = 90;
+    const Item firearm = kit_.best_firearm();
+    const Item melee = kit_.best_melee();
+    if (firearm == Item::none || melee == Item::none) return firearm == Item::none ? melee : firearm;
+    const bool swapping_is_quick = game_.stats.player_slots > 1;
+    return is_flier(enemy) || is_boss(enemy) || kit_.rounds() >= plenty || !swapping_is_quick ? firearm : melee;
+}
+
+double Fighter::reach_of(Item weapon, const o_enemy_parent& enemy) const {
+    if (!is_firearm(weapon)) return melee_reach + enemy.bbox().width() / 2;
+    const double spread = std::max(game_.weapons.firearms[firearm_index(weapon)].bullet_accuracy, 1.0);
+    return std::clamp(enemy.bbox().height() * 0.7 / std::tan(radians(spread)), 480.0, 1100.0);
+}
+
+void Fighter::attack(const o_enemy_parent& target) {
+    const Item weapon = weapon_against(target);
+    if (game_.belongings.swap_selected_slot != weapon) return kit_.wield(weapon);
+
+    const o_player& hero = hands_.hero();
+    const Vec2 from = chest_of(hero);
+    const Vec2 to = centre_of(target);
+    const double slack = is_firearm(weapon) ? 100 : 260;  // a swing takes a while to land
+    if (distance(from, to) > reach_of(weapon, target) + slack) return;
+
+    const Instance* barrel = game_.collision_line(from, to + (to - from) * 0.3, Kind::o_barrel);
+    if (barrel != nullptr && hero.distance_to(*barrel) < 500) return;
+    if (is_firearm(weapon) && !clear_line(game_, from, to, {Kind::o_box})) return;
+    hands_.aim(direction_between(from, to));
+}
+
+void Fighter::manoeuvre(const o_enemy_parent& target) {
+    constexpr double cost_of_walking = 0.05;
+    constexpr double cost_of_being_too_far = 0.4;
+    const o_player& hero = hands_.hero();
+    const Terrain terrain = Terrain(hands_).around(hero.x);
+    const double reach = reach_of(weapon_against(target), target) - 40;
+    const Vec2 ground{hero.x, hero.y};
+
+    double least = std::numeric_limits<double>::infinity();
+    for (const double dx : {0.0, -40.0, 40.0, -160.0, 160.0, -560.0, 560.0}) {
+        const auto move = terrain.try_move(ground, {Move::walk, hero.x + dx});
+        const bool airborne = footing(hero) == nullptr;
+        if (!move || (!airborne && std::abs(move->landing.y - hero.y) > 5)) continue;
+
+        const double x = move->landing.x;
+        const double cost = danger_at(x) + cost_of_walking * std::abs(dx) + (terrain.spikes_at(move->landing) ? 500 : 0) +
+                            cost_of_being_too_far * std::max(std::abs(target.x - x) - reach, 0.0);
+        if (cost >= least) continue;
+        least = cost;
+        hands_.walk(sign(dx));
+    }
+    if (must_jump() && footing(hero) != nullptr) hands_.press(Key::Space);
+}
+
+double Fighter::danger_at(double x) const {
+    const o_player& hero = hands_.hero();
+    double danger = 0;
+    const auto keep_off = [&](double from, double distance, double weight) {
+        danger += weight * std::max(distance - std::abs(from - x), 0.0);
+    };
+    const auto near_level = [&](const Instance& thing) { return std::abs(thing.y - hero.y) < 450; };
+
+    game_.each<o_enemy_parent>([&](const o_enemy_parent& enemy) {
+        if (near_level(enemy)) keep_off(enemy.x, berth(enemy, x), enemy.is(Kind::o_enemy_explosion) ? 3 : 1);
+    });
+    game_.each(Kind::o_barrel, [&](const Instance& barrel) {
+        if (near_level(barrel)) keep_off(barrel.x, 480, barrel.health() <= 0 ? 5 : 0.2);
+    });
+    game_.each<Projectile>(Kind::o_bullet_boss, [&](const Projectile& bomb) { keep_off(landing_x(bomb, hero.y), 340, 2); });
+    game_.each<Projectile>(Kind::o_spike_enemy, [&](const Projectile& spike) { keep_off(landing_x(spike, hero.y - 100), 130, 1); });
+    for (const Kind kind : beam_kinds) {
+        game_.each(kind, [&](const Instance& beam) { danger += hero.overlaps(beam, {x - hero.x, 0}) ? 200 : 0; });
+    }
+    return danger;
+}
+
+bool Fighter::must_jump() const {
+    const o_player& hero = hands_.hero();
+    const auto* boss = static_cast<const o_enemy_parent*>(game_.first(Kind::o_enemy_boss_bug));
+    if (boss == nullptr || boss->state != EnemyState::dash || std::abs(boss->y - hero.y) > 200) return false;
+    const double gap = (hero.x - boss->x) * boss->facing();
+    return gap > 0 && gap < 200 + 12 * std::abs(boss->h_speed);
+}
+
+}  // namespace vk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+
+#include "enemies/enemy.hpp"
+#include "walkthrough/quartermaster.hpp"
+#include "walkthrough/terrain.hpp"
+
+namespace vk {
+
+/// Fights whatever is there: picks a target and a weapon, aims, and keeps out of harm's way.
+class Fighter {
+public:
+    Fighter(Hands& hands, Quartermaster& kit) : hands_(hands), game_(hands.game), kit_(kit) {}
+
+    /// If an enemy calls for it, sets the hands for the next step and says so. With `stay` it does not walk.
+    bool engage(bool stay = false);
+    bool enemy_near(double radius) const;
+
+private:
+    const o_enemy_parent* choose_target();
+    bool worth_fighting(const o_enemy_parent& enemy) const;
+    bool getting_nowhere_with(const o_enemy_parent& enemy);
+    Item weapon_against(const o_enemy_parent& enemy) const;
+    double reach_of(Item weapon, const o_enemy_parent& enemy) const;
+    void attack(const o_enemy_parent& target);
+
+    void manoeuvre(const o_enemy_parent& target);
+    double danger_at(double x) const;
+    bool must_jump() const;
+
+    struct Siege {
+        double hp = 0;
+        int fruitless = 0;  ///< Steps spent on it since it last lost health.
+        std::int64_t ignored_until = 0;
+    };
+
+    Hands& hands_;
+    const Game& game_;
+    Quartermaster& kit_;
+    std::map<int, Siege> sieges_;
+};
+
+/// Where to aim at it.
+Vec2 centre_of(const Instance& target);
+
+}  // namespace vk

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "hero/player.hpp"
+#include "rehearsal/rehearsal.hpp"
+
+namespace vk {
+
+/// What was tried did not work. It may on another try.
+class Stuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The hero has died, or is on the way to another room: whatever the route was doing is over.
+struct RoomOver {};
+
+/// The walkthrough's only way to touch the game: keys and fingers. It sees the world only as const.
+class Hands {
+public:
+    explicit Hands(Rehearsal& play) : game(play.game), play_(play) {}
+
+    /// Throws `RoomOver` when there is none.
+    const o_player& hero() const;
+
+    // Each of these holds for the next step only.
+    void walk(int direction) { walk_ = direction; }
+    void aim(double direction) { aim_ = direction; }
+    void press(Key key) { presses_.push_back(key); }
+
+    /// One step in a play room. Throws `RoomOver`, and `Stuck` when a pit has thrown the hero back.
+    void step();
+    void wait(int steps);
+    /// Steps until `done`. Throws `Stuck`, saying `what`, after `limit` steps.
+    void wait_until(const std::function<bool()>& done, int limit, const char* what);
+
+    // These take steps of their own, and work on any screen.
+    void tap(Key key);
+    void tap(Vec2 gui_point);
+    void idle(int steps = 1);
+
+    /// How far the platform under that handle moved in the last step.
+    Vec2 velocity_of(const Instance& platform) const;
+    /// Steps since that laser beam was last on.
+    std::int64_t dark_for(const Instance& beam) const;
+
+    const Game& game;
+    std::function<void()> after_step;
+
+private:
+    void apply();
+    void remember();
+
+    struct Sighting {
+        Vec2 position;
+        Vec2 velocity;
+        std::int64_t last_visible = 0;
+    };
+
+    Rehearsal& play_;
+    int walk_ = 0;
+    std::optional<double> aim_;
+    std::vector<Key> presses_;
+    std::optional<Vec2> aim_centre_;  ///< Where the finger on the aim stick came down.
+    std::map<const Instance*, Sighting> sightings_;
+};
+
+inline constexpr std::array moving_platform_kinds{
+    Kind::o_elevator,    Kind::o_elevator_large, Kind::o_elevator_huge,     Kind::o_cargo,
+    Kind::o_cargo_large, Kind::o_elevator_move,  Kind::o_elevator_move_hor, Kind::o_coll_oneway2};
+inline constexpr std::array beam_kinds{Kind::o_laser_beam, Kind::o_laser_2_beam, Kind::o_laser_beam_h, Kind::o_laser_beam_h2};
+
+}  // namespace vk

@@ -1,0 +1,138 @@
+#include "walkthrough/playthrough.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "walkthrough/route.hpp"
+#include "walkthrough/starting_kit.hpp"
+
+namespace vk {
+namespace {
+
+/// Half way through, the game is quit and continued from its save file.
+constexpr Room intermission = Room::rm_room_rest_5;
+constexpr int most_deaths_in_a_room = 12;
+
+}  // namespace
+
+Playthrough::Playthrough(PlaythroughOptions options) : options_(std::move(options)) {
+    std::string pattern = std::filesystem::temp_directory_path() / "vorn-kelmara-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for the save file");
+    folder_ = pattern;
+    if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
+}
+
+Playthrough::~Playthrough() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void Playthrough::run() {
+    if (options_.from) write_starting_kit(folder_ / "savedata.ini", *options_.from, options_.hardcore);
+    launch();
+    options_.from ? continue_game() : start_new_game();
+
+    while (play_->game.room_info().is_play_room()) {
+        if (play_->game.room() == options_.to) return;
+        if (play_->game.room() == intermission) {
+            launch();
+            continue_game();
+        }
+        play_room();
+    }
+    if (play_->game.room() != Room::rm_credits) throw Stuck("ended up in " + std::string(play_->game.room_info().name));
+    log(fmt::format("achievement counters: {}", fmt::join(play_->game.achievements.progress, " ")));
+    std::puts("credits reached");
+}
+
+void Playthrough::launch() {
+    hands_.reset();
+    play_.reset();
+    play_ = std::make_unique<Rehearsal>(RehearsalOptions{.save_file = folder_ / "savedata.ini", .seed = options_.seed});
+    hands_ = std::make_unique<Hands>(*play_);
+    hands_->after_step = [this] {
+        if (play_->game.steps_run() % seconds(3) == 0 && play_->game.hero() != nullptr) take_shot(fmt::format("{:04}", shots_taken_++));
+    };
+    hands_->idle(seconds(3));
+}
+
+void Playthrough::start_new_game() {
+    const Vec2 gui = play_->game.gui_size;
+    const Vec2 new_game{gui.x / 2, gui.y - 430};
+    const Vec2 difficulty{gui.x / 2 + (options_.hardcore ? 300 : -300), gui.y - 440};
+    const Vec2 yes{gui.x / 2, gui.y / 2 + 110};
+    for (const Vec2 button : {new_game, difficulty, yes}) {
+        hands_->tap(button);
+        hands_->idle(seconds(1));
+    }
+    await_room(seconds(40));
+}
+
+void Playthrough::continue_game() {
+    const Vec2 gui = play_->game.gui_size;
+    hands_->tap(Vec2{gui.x / 2, gui.y - 540});
+    await_room(seconds(5));
+}
+
+void Playthrough::await_room(int limit) {
+    const Game& game = play_->game;
+    for (int waited = 0; game.changing_room() || (game.hero() == nullptr && game.room() != Room::rm_credits); ++waited) {
+        if (waited == limit) throw Stuck("nothing happens in " + std::string(game.room_info().name));
+        hands_->idle();
+    }
+}
+
+void Playthrough::play_room() {
+    const Game& game = play_->game;
+    const RoomInfo& room = game.room_info();
+    const Route route(std::filesystem::path(VK_ROUTES_DIR) / (std::string(room.name) + ".route"), options_.detours);
+    const std::int64_t began = game.steps_run();
+
+    int deaths = 0;
+    while (game.room() == room.room) {
+        try {
+            Pilot pilot(*hands_);
+            route.follow(pilot, [this](const std::string& line) { log(line); });
+        } catch (const RoomOver&) {
+            if (game.hero_died()) {
+                log("died");
+                if (options_.hardcore || ++deaths > most_deaths_in_a_room) throw Stuck(fmt::format("died in {} {}", room.name, situation()));
+                play_again();
+            }
+            await_room(seconds(10));
+        } catch (const Stuck& stuck) {
+            take_shot("stuck");
+            throw Stuck(fmt::format("{} {}", stuck.what(), situation()));
+        }
+    }
+    fmt::print("{} {} {}\n", room.name, game.steps_run() - began, deaths);
+    std::fflush(stdout);
+}
+
+void Playthrough::play_again() {
+    for (int waited = 0; !play_->game.changing_room(); ++waited) {
+        if (waited == 30) throw Stuck("the death screen does not answer");
+        hands_->idle(30);
+        hands_->tap(Key::Space);
+    }
+}
+
+std::string Playthrough::situation() const {
+    const Game& game = play_->game;
+    const Instance* body = game.hero() != nullptr ? game.hero() : game.first(Kind::o_player_die);
+    const Vec2 at = body != nullptr ? body->position() : Vec2{};
+    return fmt::format("[step {}, at {:.0f} {:.0f}, health {}+{}, rounds {}, level {}]", game.steps_run(), at.x, at.y,
+                       game.stats.hp, game.stats.armor, game.belongings.bullets, game.stats.level);
+}
+
+void Playthrough::log(const std::string& line) const {
+    if (options_.verbose) fmt::print(stderr, "{:<60} {}\n", line, situation());
+}
+
+void Playthrough::take_shot(const std::string& name) {
+    if (!options_.shots.empty()) play_->shot(options_.shots / fmt::format("{}-{}.png", play_->game.room_info().name, name));
+}
+
+}  // namespace vk

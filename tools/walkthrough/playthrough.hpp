@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "walkthrough/hands.hpp"
+
+namespace vk {
+
+struct PlaythroughOptions {
+    bool hardcore = false;
+    std::uint64_t seed = 1;
+    std::optional<Room> from;
+    std::optional<Room> to;
+    std::filesystem::path shots;
+    bool detours = false;
+    bool verbose = false;
+};
+
+/// Plays from the main menu on, room by room, and prints how each went.
+class Playthrough {
+public:
+    explicit Playthrough(PlaythroughOptions options);
+    ~Playthrough();
+
+    /// Throws `Stuck`, saying where.
+    void run();
+
+private:
+    void launch();
+    void start_new_game();
+    void continue_game();
+    void play_room();
+    void play_again();
+    void await_room(int limit);
+
+    void log(const std::string& line) const;
+    void take_shot(const std::string& name);
+    std::string situation() const;
+
+    PlaythroughOptions options_;
+    std::filesystem::path folder_;  ///< Holds the save file, for as long as the run lasts.
+    std::unique_ptr<Rehearsal> play_;
+    std::unique_ptr<Hands> hands_;
+    int shots_taken_ = 0;
+};
+
+}  // namespace vk
