@@ -1,5 +1,7 @@
 #include "art/interface.hpp"
 #include "frame/catalogue.hpp"
+#include "interface/bench.hpp"
+#include "interface/chest.hpp"
 #include "interface/experience.hpp"
 #include "interface/interface.hpp"
 #include "interface/notification.hpp"
@@ -21,6 +23,11 @@ void add_interface_kinds(Catalogue& kinds) {
         {.sprite = sp_experience, .depth = layer::Bullets, .touches = {Kind::o_experience, Kind::o_player}});
     kinds.add<o_fx_experience>({.depth = layer::Bullets});
     kinds.add<o_fx_level_up>({.sprite = sp_fx_level_up, .depth = layer::Item});
+
+    kinds.add<o_container>({.rig = rig_container, .depth = layer::Objects});
+    kinds.add<Bench>(Kind::o_workbench, {.sprite = sp_workbench, .depth = layer::Objects});
+    kinds.add<Bench>(Kind::o_weapon_module, {.sprite = sp_weapon_module, .depth = layer::Objects});
+    kinds.add<Bench>(Kind::o_weapon_upgrade, {.sprite = sp_weapon_upgrade, .depth = layer::Objects});
 }
 
 }  // namespace vk
