@@ -2,6 +2,7 @@
 
 #include "frame/catalogue.hpp"
 #include "frame/layers.hpp"
+#include "levels/scenery/theme.hpp"
 
 // The one place that knows every folder of the game.
 namespace vk {
@@ -42,6 +43,7 @@ Content::Content(const std::filesystem::path& baked)
     : assets(baked),
       blueprint{all_kinds(), {layer::named.begin(), layer::named.end()}, Kind::o_coll},
       english(TextTable::load(baked / "text" / "english.txt")),
-      russian(TextTable::load(baked / "text" / "russian.txt")) {}
+      russian(TextTable::load(baked / "text" / "russian.txt")),
+      themes(std::make_shared<scenery::Themes>(scenery::Themes::load(baked / "themes", assets.atlas))) {}
 
 }  // namespace vk

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "frame/text_table.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/engine.hpp"
 
 namespace vk {
+
+namespace scenery {
+struct Themes;
+}
 
 /// All that is the same in every game and never changes.
 struct Content {
@@ -17,6 +22,7 @@ struct Content {
     rt::Blueprint blueprint;
     TextTable english;
     TextTable russian;
+    std::shared_ptr<const scenery::Themes> themes;
 };
 
 }  // namespace vk

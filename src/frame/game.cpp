@@ -33,8 +33,12 @@ o_player* Game::hero() const {
 }
 
 RoomLayout Game::layout_of(Room room) {
-    if (const auto replaced = replaced_rooms_.find(room); replaced != replaced_rooms_.end()) return replaced->second;
-    return RoomLayout::load(assets.folder / "rooms" / (std::string(find_room(room)->name) + ".tmx"));
+    const auto replaced = replaced_rooms_.find(room);
+    RoomLayout layout = replaced != replaced_rooms_.end()
+                            ? replaced->second
+                            : RoomLayout::load(assets.folder / "rooms" / (std::string(find_room(room)->name) + ".tmx"));
+    if (!layout.spaces.empty()) layout.add({.type = "o_scenery"});
+    return layout;
 }
 
 }  // namespace vk

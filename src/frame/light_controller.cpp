@@ -75,11 +75,12 @@ void obj_light_ctrl::draw_lights(Canvas& canvas) const {
                            .alpha = (*light).*opacity});
         }
     };
-    // All the cuts and then all the tints: two draw calls however many lights there are.
-    paint(
-        Blend::subtract, [](const Light&) { return black; }, &Light::Light_Opocity);
+    // Two draw calls however many lights there are. A tint also adds opacity, which would dim what it lights, so the
+    // cuts come last.
     paint(
         Blend::add, [](const Light& light) { return light.Light_Color; }, &Light::Color_Opocity);
+    paint(
+        Blend::subtract, [](const Light&) { return black; }, &Light::Light_Opocity);
     canvas.set_blend(Blend::normal);
 }
 

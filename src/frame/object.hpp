@@ -26,6 +26,7 @@ public:
     }
     /// One of three pitches, so that a repeated sound does not wear.
     double varied_pitch() const { return game.random.choose({0.9, 1.0, 1.1}); }
+    double varied_gain() const { return varied_pitch(); }
 
     /// Draws it once more, as a silhouette, while `flash` lasts, and counts that down.
     void draw_flash(Canvas& canvas, int& flash, ShaderId shader) const;
@@ -46,6 +47,11 @@ private:
     std::optional<Kind> kind_;
     Handle<> instance_;
 };
+
+/// Straight up counts as left, straight down as right.
+inline bool points_left(double direction) {
+    return direction >= 90 && direction < 270;
+}
 
 /// True with that chance in a hundred.
 inline bool random_chance(Game& game, int percent) {

@@ -2,6 +2,7 @@
 
 #include "art/hero.hpp"
 #include "combat/feedback.hpp"
+#include "combat/robot.hpp"
 #include "enemies/enemy.hpp"
 #include "frame/camera.hpp"
 #include "frame/text.hpp"
@@ -34,8 +35,7 @@ void reel(o_player& hero) {
     if (!game.screens.any()) hero.alarm[o_player::camera_returns] = 10;
     screenshake(game, 30, 60);
     game.platform.vibrate(50, full_strength);
-    // The link to the remote robot breaks, and its first alarm blows it up.
-    game.each(Kind::o_bot, [](Instance& robot) { robot.alarm[0] = 5; });
+    game.each<o_bot>([](o_bot& robot) { robot.self_destruct(); });
 }
 
 void lose_armour(o_player& hero) {

@@ -1,6 +1,8 @@
 #include "hero/player.hpp"
 
 #include "art/hero.hpp"
+#include "combat/item_in_hand.hpp"
+#include "combat/melee.hpp"
 #include "frame/camera.hpp"
 #include "frame/transition.hpp"
 #include "hero/skins.hpp"
@@ -33,6 +35,8 @@ void o_player::on_alarm(int number) {
     switch (number) {
         case camera_returns: point_camera_at(game, Kind::o_player); break;
         case action_ends: game.controls.action = false; break;
+        case burst_follows: gun.finish_burst(); break;
+        case shot_guard_ends: shot_false = false; break;
         case input_returns: game.controls.player_disable = false; break;
         default: break;
     }
@@ -51,22 +55,31 @@ void o_player::step() {
     state(*this);
 
     invulnerable = std::max(invulnerable - 1, 0);
+    gun.cool_down();
     v_speed += overlaps(Kind::o_coll_grav) ? low_gravity : gravity;
 
+    hold_item_in_hand(*this);
     use_exit();
     ambience_.follow(*this);
-    make_footsteps();
+    footsteps_.follow(*this);
 }
 
 void o_player::take_input() {
+    for (const int point : {0, 1}) {
+        gun.pull_trigger();
+        take_touch_point(point);
+    }
     if (game.input.pressed(Key::Space)) try_jump();
-    for (const int point : {0, 1}) take_touch_point(point);
+    if (game.input.pressed(Key::R)) gun.ask_for_reload();
+    advance_swing(*this);
+    gun.reload_speed_set();
 }
 
 void o_player::take_touch_point(int point) {
     buttons.show_touch(game, point);
     if (game.controls.click) return;
     if (TouchButtons::pressed(game, TouchButtons::jump, point)) try_jump();
+    if (TouchButtons::pressed(game, TouchButtons::reload, point)) gun.ask_for_reload();
     if (TouchButtons::pressed(game, TouchButtons::action, point)) pulse_action();
 }
 
@@ -97,21 +110,6 @@ void o_player::use_exit() {
     if (exit == nullptr || game.changing_room()) return;
     h_speed = 0;
     room_transition(game, exit->target_room);
-}
-
-void o_player::make_footsteps() {
-    constexpr int stride = 17;
-    if (skeleton.animation() != anim::run || --timer_sound_footstep > 0) return;
-    timer_sound_footstep = stride;
-    make_footstep(*this);
-}
-
-void o_player::animation_update() {
-    constexpr double most_tilt = 15;
-    if (!is_firearm(game.belongings.swap_selected_slot)) return;
-    BoneState head = skeleton.bone(bone::head);
-    head.angle = most_tilt * std::sin(radians(direction_of(game.controls.aim_stick())));
-    skeleton.set_bone(bone::head, head);
 }
 
 void o_player::animation_end(const AnimationEnd& end) {
@@ -156,6 +154,14 @@ void o_player::attack_end() {
     if (!attack) return;
     attack = false;
     timer_attack = 0;
+    timer_hitbox_stop = false;
+    skeleton.clear_track(arms_track);
+}
+
+bool o_player::turn_to_use_item() {
+    if (!game.controls.aiming() || attack_false || game.exists(Kind::o_bot)) return false;
+    face(points_left(direction_of(game.controls.aim_stick())) ? -1 : 1);
+    return true;
 }
 
 }  // namespace vk

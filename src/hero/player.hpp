@@ -1,9 +1,11 @@
 #pragma once
 
+#include "combat/gun.hpp"
 #include "hero/actor.hpp"
 #include "hero/ambience.hpp"
 #include "hero/player_states.hpp"
 #include "hero/touch_buttons.hpp"
+#include "hero/walker.hpp"
 
 namespace vk {
 
@@ -13,12 +15,14 @@ public:
     static constexpr Kind object_index = Kind::o_player;
     using Actor::Actor;
 
-    enum Alarm { camera_returns = 0, action_ends = 1, input_returns = 6 };
+    enum Alarm { camera_returns = 0, action_ends = 1, burst_follows = 4, shot_guard_ends = 5, input_returns = 6 };
+    /// Swings and reloads play here, over whatever the legs are doing.
+    static constexpr int arms_track = 1;
 
     void create() override;
     void on_alarm(int number) override;
     void step() override;
-    void animation_update() override;
+    void animation_update() override { gun.pose(); }
     void animation_end(const AnimationEnd& end) override;
     void draw(Canvas& canvas) override;
     void draw_gui(Canvas& canvas) override;
@@ -30,6 +34,8 @@ public:
     /// Raises the global `action` for two steps.
     void pulse_action();
     void attack_end();
+    /// When the aim stick asks for a swing or a deploy, and one may begin: turns that way and says so.
+    bool turn_to_use_item();
 
     PlayerState state = player_idle;
     bool steered = false;  ///< The player is walking it in this step.
@@ -41,16 +47,18 @@ public:
     double knockback = 0;  ///< The speed of the push.
     double move_distance_remaining = 0;
 
-    bool attack = false;        ///< A melee swing is running.
-    int timer_attack = 0;       ///< Steps into the swing, or into the deploy.
-    bool attack_false = false;  ///< No swing or deploy begins until the finger has left the aim stick.
-    bool deployed = false;      ///< This deploy has set its object down.
+    bool attack = false;             ///< A melee swing is running.
+    int timer_attack = 0;            ///< Steps into the swing, or into the deploy.
+    bool timer_hitbox_stop = false;  ///< This swing has struck.
+    bool attack_false = false;       ///< No swing or deploy begins until the finger has left the aim stick.
+    bool deployed = false;           ///< This deploy has set its object down.
 
     bool reloading = false;
     bool shot_false = false;  ///< The guard after a shot, during which the aim stick holds its aim.
     int timer_shot = 0;
     bool one_time_sound_noammo = false;
 
+    Gun gun{*this};
     TouchButtons buttons;
 
 private:
@@ -59,9 +67,8 @@ private:
     void try_jump();
     void walk();
     void use_exit();
-    void make_footsteps();
 
-    int timer_sound_footstep = 0;
+    Footsteps footsteps_;
     Ambience ambience_;
 };
 

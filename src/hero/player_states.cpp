@@ -43,13 +43,7 @@ void deploy(o_player& hero, const Deploy& what) {
 
 void player_idle(o_player& hero) {
     if (hero.steered && !hero.attack) hero.face(hero.h_speed);
-
-    if (ride_platforms(hero) || on_solid_ground(hero)) {
-        if (hero.skeleton.animation() == anim::jump) make_landing(hero);
-        hero.skeleton.play(hero.steered && hero.h_speed != 0 ? anim::run : anim::idle);
-    } else {
-        hero.skeleton.play(anim::jump);
-    }
+    choose_gait(hero, ride_platforms(hero) || on_solid_ground(hero), hero.steered);
     hero.collision(Kind::o_coll);
 }
 

@@ -1,11 +1,26 @@
 #include "hero/walker.hpp"
 
+#include "art/hero.hpp"
 #include "sounds.hpp"
 
 namespace vk {
 namespace {
 
 constexpr Vec2 one_down{0, 1};
+
+SoundId footstep_sound(const Actor& walker, bool snow) {
+    Random& random = walker.game.random;
+    if (snow) return random.choose({snd_footstep_snow_1, snd_footstep_snow_2, snd_footstep_snow_3});
+    return walker.is(Kind::o_bot) ? snd_bot_footstep : random.choose({snd_footstep_1, snd_footstep_2, snd_footstep_3});
+}
+
+void make_landing(const Actor& walker) {
+    Game& game = walker.game;
+    const bool snow = walker.overlaps(Kind::o_coll_snow);
+    const SoundId on_steel = walker.is(Kind::o_bot) ? snd_bot_landing : snd_landing;
+    game.audio.play(snow ? snd_landing_snow : on_steel, {.pitch = game.random.choose({0.8, 0.9, 1.0, 1.1, 1.2})});
+    game.create(snow ? Kind::o_fx_dust_snow_landing : Kind::o_fx_dust_landing, {walker.x, walker.y - 5});
+}
 
 }  // namespace
 
@@ -42,23 +57,19 @@ int stick_direction(const Controls& controls) {
     return controls.JOYSTICK_X > 0 ? 1 : -1;
 }
 
-void make_footstep(const Actor& walker) {
-    Game& game = walker.game;
-    const Vec2 heel{walker.x - 15 * walker.facing(), walker.y - 5};
-    if (walker.overlaps(Kind::o_coll_snow)) {
-        game.create(Kind::o_fx_dust_snow, heel);
-        game.audio.play(game.random.choose({snd_footstep_snow_1, snd_footstep_snow_2, snd_footstep_snow_3}));
-    } else {
-        game.create(Kind::o_fx_dust, heel);
-        game.audio.play(game.random.choose({snd_footstep_1, snd_footstep_2, snd_footstep_3}));
-    }
+void choose_gait(Actor& walker, bool standing, bool steered) {
+    if (standing && walker.skeleton.animation() == anim::jump) make_landing(walker);
+    walker.skeleton.play(!standing ? anim::jump : steered ? anim::run : anim::idle);
 }
 
-void make_landing(const Actor& walker) {
-    Game& game = walker.game;
+void Footsteps::follow(const Actor& walker) {
+    constexpr int stride = 17;
+    if (walker.skeleton.animation() != anim::run || --timer_sound_footstep > 0) return;
+    timer_sound_footstep = stride;
+
     const bool snow = walker.overlaps(Kind::o_coll_snow);
-    game.audio.play(snow ? snd_landing_snow : snd_landing, {.pitch = game.random.choose({0.8, 0.9, 1.0, 1.1, 1.2})});
-    game.create(snow ? Kind::o_fx_dust_snow_landing : Kind::o_fx_dust_landing, {walker.x, walker.y - 5});
+    walker.game.create(snow ? Kind::o_fx_dust_snow : Kind::o_fx_dust, {walker.x - 15 * walker.facing(), walker.y - 5});
+    walker.game.audio.play(footstep_sound(walker, snow));
 }
 
 }  // namespace vk

@@ -14,8 +14,16 @@ double conveyor_push(const Actor& walker);
 int key_direction(const Game& game);
 int stick_direction(const Controls& controls);
 
-/// Dust or snow, and the sound of it.
-void make_footstep(const Actor& walker);
-void make_landing(const Actor& walker);
+/// Plays "jump", "run" or "idle", and marks a landing with its puff and its sound.
+void choose_gait(Actor& walker, bool standing, bool steered);
+
+/// A puff of dust or snow, and the sound of it, at every stride of "run".
+class Footsteps {
+public:
+    void follow(const Actor& walker);
+
+private:
+    int timer_sound_footstep = 0;
+};
 
 }  // namespace vk

@@ -100,10 +100,12 @@ std::vector<Rect> complement(const Rect& bounds, const std::vector<Rect>& holes)
 }
 
 void RoomLayout::add(Placement placement) {
-    if (placement.type == "space" && placement.area().empty()) {
-        throw FatalError(placement.where + ": a space needs a width and a height");
+    const std::string& type = placement.type;
+    const bool fitting = type == "window" || type == "run";
+    if ((type == "space" || fitting) && placement.area().empty()) {
+        throw FatalError(placement.where + ": a " + type + " needs a width and a height");
     }
-    auto& list = placement.type == "space" ? spaces : placement.type == "sprite" ? sprites : objects;
+    auto& list = type == "space" ? spaces : type == "sprite" ? sprites : fitting ? fittings : objects;
     list.push_back(std::move(placement));
 }
 

@@ -31,13 +31,14 @@ struct Placement {
 struct RoomLayout {
     std::string name;
     Vec2 size;
-    Placement map;                   ///< The properties of the room as a whole.
-    std::vector<Placement> spaces;   ///< Type "space": the open rectangles.
-    std::vector<Placement> sprites;  ///< Type "sprite": scenery, with the sprite as its name.
-    std::vector<Placement> objects;  ///< Everything else, with the kind as its type.
-    std::vector<Rect> solids;        ///< What the spaces leave, and a wall all around. None in a room without spaces.
+    Placement map;                    ///< The properties of the room as a whole.
+    std::vector<Placement> spaces;    ///< Type "space": the open rectangles.
+    std::vector<Placement> sprites;   ///< Type "sprite": scenery, with the sprite as its name.
+    std::vector<Placement> fittings;  ///< Types "window" and "run": scenery that is built to fit its rectangle.
+    std::vector<Placement> objects;   ///< Everything else, with the kind as its type.
+    std::vector<Rect> solids;         ///< What the spaces leave, and a wall all around. None in a room without spaces.
 
-    /// Sorts a placement into one of the three lists.
+    /// Sorts a placement into one of the lists.
     void add(Placement placement);
     /// Works `solids` out from the spaces.
     void close_spaces();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "frame/object.hpp"
+#include "levels/scenery/scenery.hpp"
+
+namespace vk {
+
+/// Dresses the room, and keeps a little light on the hero. Every room that has spaces is given one.
+class o_scenery : public Object {
+public:
+    static constexpr Kind object_index = Kind::o_scenery;
+    using Object::Object;
+
+    void create() override;
+    void end_step() override;
+};
+
+/// Draws one plane of the scenery at its depth among the instances.
+class o_scenery_plane : public Object {
+public:
+    static constexpr Kind object_index = Kind::o_scenery_plane;
+    using Object::Object;
+
+    void step() override { ++age; }
+    void draw(Canvas& canvas) override { scenery->draw(plane, canvas, age); }
+
+    std::shared_ptr<const scenery::Scenery> scenery;
+    scenery::Plane plane{};
+
+private:
+    int age = 0;
+};
+
+}  // namespace vk

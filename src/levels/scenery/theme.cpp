@@ -1,0 +1,153 @@
+#include "levels/scenery/theme.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/fatal_error.hpp"
+
+namespace vk::scenery {
+namespace {
+
+using Json = nlohmann::json;
+
+Colour colour_from(const Json& text) {
+    return Colour::rgb(static_cast<std::uint32_t>(std::stoul(text.get<std::string>().substr(1), nullptr, 16)));
+}
+
+std::optional<Colour> optional_colour(const Json& json, const char* key) {
+    if (!json.contains(key)) return std::nullopt;
+    return colour_from(json[key]);
+}
+
+/// Reads one file's entries into `themes`. A theme may use the runs of any file read before it.
+class Reader {
+public:
+    Reader(Themes& themes, const Atlas& atlas) : themes_(themes), atlas_(atlas) {}
+
+    void read_common(const Json& json) {
+        for (const auto& [name, entry] : json.at("vistas").items()) themes_.vistas[name] = vista(entry);
+        for (const auto& [name, entry] : json.at("runs").items()) themes_.runs[name] = run(entry);
+        for (const auto& [name, entry] : json.at("blights").items()) themes_.blights[name] = clutter(entry);
+        for (const auto& [name, entry] : json.at("glows").items()) themes_.glows[name] = glow(name, entry);
+    }
+
+    Theme theme(const Json& json) const {
+        Theme theme{
+            .bays = json.at("bays").get<std::vector<std::string>>(),
+            .stripe = optional_colour(json, "stripe"),
+            .pillar = run(json.at("pillar")),
+            .beam = run(json.at("beam")),
+            .rib = optional_sprite(json, "rib"),
+            .window = sprite(json.at("window")),
+            .clutter = clutter(json.at("clutter")),
+            .trims = trims(json.at("trims")),
+            .ledge = run(json.at("ledge")),
+            .hanger = optional_sprite(json, "hanger"),
+            .mass = sprite(json.at("mass")),
+            .mass_colour = colour_from(json.at("mass_colour")),
+            .buried = sprites(json, "buried"),
+            .front_standing = sprites(json, "front_standing"),
+            .front_hanging = sprites(json, "front_hanging"),
+        };
+        for (const auto& [name, wall] : json.at("walls").items()) {
+            theme.walls[name] = {sprites(wall, "plain"), sprites(wall, "fancy"), sprites(wall, "dado")};
+        }
+        for (const Json& colour : json.at("colours")) theme.colours.push_back(colour_from(colour));
+        for (const Json& pipe : json.at("pipes")) theme.pipes.push_back(run(pipe));
+        return theme;
+    }
+
+private:
+    SpriteId sprite(const Json& json) const {
+        const auto name = json.get<std::string>();
+        const SpriteId id = SpriteId::named(name);
+        if (atlas_.find(id) == nullptr) throw std::invalid_argument("there is no sprite '" + name + "'");
+        return id;
+    }
+
+    SpriteId optional_sprite(const Json& json, const char* key) const {
+        return json.contains(key) ? sprite(json[key]) : SpriteId{};
+    }
+
+    Sprites sprites(const Json& json, const char* key) const {
+        Sprites list;
+        for (const Json& name : json.value(key, Json::array())) list.push_back(sprite(name));
+        return list;
+    }
+
+    /// Written out, or borrowed from a named run and perhaps given another colour.
+    RunStyle run(const Json& json) const {
+        RunStyle style = json.contains("like") ? themes_.runs.at(json["like"].get<std::string>())
+                                               : RunStyle{sprites(json, "tiles"), optional_sprite(json, "end")};
+        if (const auto colour = optional_colour(json, "colour")) style.colour = colour;
+        return style;
+    }
+
+    Clutter clutter(const Json& json) const {
+        return {sprites(json, "standing"), sprites(json, "hanging"), sprites(json, "mounted"),
+                sprites(json, "features"), sprites(json, "wear"),    sprites(json, "grime")};
+    }
+
+    Trims trims(const Json& json) const {
+        return {sprites(json, "floor"),         sprites(json, "underfloor"), sprites(json, "side"),
+                sprites(json, "ceiling"),       sprite(json.at("corner")),   sprite(json.at("joint")),
+                optional_sprite(json, "hazard")};
+    }
+
+    Vista vista(const Json& json) const {
+        Vista vista{.above = colour_from(json.at("above")),
+                    .below = colour_from(json.at("below")),
+                    .backdrop = sprite(json.at("backdrop")),
+                    .snows = json.value("snows", false)};
+        for (const Json& layer : json.at("layers")) {
+            vista.layers.push_back({sprite(layer.at("sprite")),
+                                    {layer.value("x", 0.0), layer.value("y", 0.0)},
+                                    layer.at("follow").get<double>(),
+                                    layer.value("spacing", 0.0)});
+        }
+        return vista;
+    }
+
+    Glow glow(const std::string& sprite_name, const Json& json) const {
+        sprite(sprite_name);
+        const auto radius = json.at("radius").get<double>();
+        return {{json.value("x", 0.0), json.value("y", 0.0)}, {radius, radius}, colour_from(json.at("colour")), 0.25};
+    }
+
+    Themes& themes_;
+    const Atlas& atlas_;
+};
+
+template <class Use>
+void read_file(const std::filesystem::path& file, Use use) {
+    try {
+        use(Json::parse(std::ifstream(file)));
+    } catch (const std::exception& error) {
+        throw FatalError(file.string() + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+Themes Themes::load(const std::filesystem::path& folder, const Atlas& atlas) {
+    Themes all;
+    Reader reader(all, atlas);
+    const std::filesystem::path common = folder / "common.json";
+    read_file(common, [&](const Json& json) { reader.read_common(json); });
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
+        if (file == common) continue;
+        read_file(file, [&](const Json& json) { all.themes[file.stem().string()] = reader.theme(json); });
+    }
+    return all;
+}
+
+Colour paint(Colour colour) {
+    constexpr int neutral = 0xd6;
+    const auto lifted = [](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / neutral, 255)); };
+    return {lifted(colour.red), lifted(colour.green), lifted(colour.blue)};
+}
+
+}  // namespace vk::scenery

@@ -1,0 +1,103 @@
+#include "levels/scenery/scenery.hpp"
+
+#include <gmock/gmock.h>
+
+#include "frame/content.hpp"
+#include "levels/scenery/dressing.hpp"
+#include "rehearsal/rehearsal.hpp"
+#include "runtime/fatal_error.hpp"
+
+namespace vk::scenery {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
+
+Site site_of(const RoomLayout& layout) {
+    return {layout, *baked_content().themes, baked_content().assets.atlas};
+}
+
+RoomLayout sample(const std::string& theme) {
+    return RoomLayout::load(std::string(VK_TESTS_DIR) + "/rooms/" + theme + ".tmx");
+}
+
+Picture picture_of(const Scenery& scenery, const Rect& view) {
+    const Assets& assets = baked_content().assets;
+    Canvas canvas(assets.atlas, assets.typeface);
+    canvas.begin_world(view);
+    for (const Plane plane : {Plane::vistas, Plane::walls, Plane::terrain, Plane::foreground}) {
+        scenery.draw(plane, canvas, 0);
+    }
+    return canvas.list().world();
+}
+
+std::vector<Edge> edges_on(const Outline& outline, Side side) {
+    std::vector<Edge> edges = outline.edges();
+    std::erase_if(edges, [side](const Edge& edge) { return edge.side != side; });
+    return edges;
+}
+
+TEST(Outline, HasEdgesOnlyWhereTheOpenMeetsTheSolid) {
+    // A corridor, a shaft that crosses its floor, a hall that touches its end, and a block in the hall.
+    const Outline outline({0, 0, 100, 100}, {{10, 10, 50, 20}, {20, 15, 30, 60}, {50, 5, 100, 20}}, {{60, 15, 70, 20}});
+
+    EXPECT_THAT(edges_on(outline, Side::floor),
+                UnorderedElementsAre(Edge{Side::floor, 20, 10, 20, 0}, Edge{Side::floor, 20, 30, 50, 0},
+                                     Edge{Side::floor, 60, 20, 30, 1}, Edge{Side::floor, 20, 50, 60, 2},
+                                     Edge{Side::floor, 15, 60, 70, 2}, Edge{Side::floor, 20, 70, 100, 2}));
+    // None where the corridor opens into the hall, and none where the hall leaves the room.
+    EXPECT_THAT(edges_on(outline, Side::right),
+                UnorderedElementsAre(Edge{Side::right, 30, 20, 60, 1}, Edge{Side::right, 60, 15, 20, 2}));
+}
+
+TEST(Scenery, AMistakeInARoomIsNamedWithItsLine) {
+    const std::pair<Placement, const char*> cases[] = {
+        {{.type = "space", .properties = {{"theme", "jungle"}}}, "jungle"},
+        {{.type = "space", .properties = {{"theme", "hive"}, {"wall", "brick"}}}, "brick"},
+        {{.type = "space", .properties = {{"tnit", "#ffffff"}}}, "tnit"},
+        {{.type = "window", .properties = {{"view", "sea"}}}, "sea"},
+        {{.type = "run", .name = "rope"}, "rope"},
+    };
+    for (auto [placement, culprit] : cases) {
+        RoomLayout layout = sample("hall");
+        placement.size = {500, 500};
+        placement.where = "room.tmx:7";
+        layout.add(placement);
+        EXPECT_THAT([&] { site_of(layout); },
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr("room.tmx:7"), HasSubstr(culprit))));
+    }
+}
+
+TEST(Scenery, ClutterKeepsClearOfWhatTheRoomPlaced) {
+    RoomLayout layout = sample("habitat");
+    for (Placement& space : layout.spaces) space.properties.push_back({"clutter", "8"});
+    const Site site = site_of(layout);
+    Collage back(site.atlas);
+    std::vector<Rect> taken = site.occupied;
+    strew_clutter(site, back, taken);
+
+    ASSERT_GT(taken.size(), site.occupied.size() + 20);
+    for (std::size_t i = site.occupied.size(); i < taken.size(); ++i) {
+        EXPECT_FALSE(overlaps_any(taken[i], site.occupied));
+        EXPECT_TRUE(site.outline.all_open(taken[i]));
+    }
+}
+
+TEST(Scenery, EveryThemeLooksTheSameEachTimeAndTakesFewDrawCalls) {
+    for (const auto& [name, theme] : baked_content().themes->themes) {
+        const Scenery first(site_of(sample(name)));
+        const Scenery second(site_of(sample(name)));
+        for (double left = 0; left < 8000; left += 700) {
+            const Rect view = Rect::sized({left, 785}, {2880, 1620});
+            const Picture picture = picture_of(first, view);
+            EXPECT_LE(picture.batches.size(), 18U) << name << " at " << left;
+            EXPECT_TRUE(
+                std::ranges::equal(picture.quads, picture_of(second, view).quads,
+                                   [](const Quad& a, const Quad& b) { return a[0].x == b[0].x && a[0].u == b[0].u; }));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vk::scenery
