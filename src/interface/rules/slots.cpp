@@ -93,12 +93,16 @@ void retrieve_item(Belongings& belongings, Item item) {
 
 void mend_slots(State& state) {
     Belongings& belongings = state.belongings;
-    const auto mend = [&](QuickSlot& slot, bool (*fits)(Item)) {
-        const Item item = std::exchange(slot, {}).equip_slot;
-        if (fits(item) && !is_equipped(belongings, item)) slot = slot_holding(belongings, item);
-    };
-    mend(belongings.heal_slot, fits_heal_slot);
-    for (QuickSlot& slot : belongings.quick_slots) mend(slot, fits_quick_slot);
+    const Item medkit = belongings.heal_slot.equip_slot;
+    belongings.heal_slot = fits_heal_slot(medkit) ? slot_holding(belongings, medkit) : QuickSlot{};
+
+    const auto saved = std::exchange(belongings.quick_slots, {});
+    for (int number = 1; number <= quick_slot_count; ++number) {
+        const Item item = saved[number].equip_slot;
+        if (fits_quick_slot(item) && !is_equipped(belongings, item)) {
+            belongings.quick_slots[number] = slot_holding(belongings, item);
+        }
+    }
 
     for (Firearm& firearm : state.weapons.firearms) {
         for (ModuleSocket& socket : firearm.sockets) {
