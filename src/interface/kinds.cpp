@@ -11,7 +11,7 @@ namespace vk {
 
 void add_interface_kinds(Catalogue& kinds) {
     kinds.add<o_interface>({.depth = layer::Interface, .persistent = true});
-    kinds.add<o_notification>({.depth = layer::Prompts});
+    kinds.add<o_notification>({.depth = layer::Prompts - 1});  // over the prompt of a bench or a locker
 
     constexpr Rect pickup_mask{-40, -50, 40, 50};
     kinds.add<o_item>({.sprite = sp_ui_items, .mask = pickup_mask, .depth = layer::Item});
