@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/game.hpp"
+#include "frame/state/skill.hpp"
 
 namespace vk {
 namespace {
@@ -17,15 +18,6 @@ std::vector<SaveKey> keys_where(Game& game, Member member, std::initializer_list
 void write(Game& game, const std::vector<SaveKey>& keys) {
     for (const SaveKey& key : keys) game.save_file.write(key.section(), key.name, key.get());
     game.save_file.commit();
-}
-
-int inventory_rows(const HeroStats& stats) {
-    constexpr int inventory_skill = 14;
-    switch (stats.player_upgrade_level[inventory_skill]) {
-        case 1: return 12;
-        case 2: return 15;
-        default: return 9;
-    }
 }
 
 /// A row that lost its item or its count to a damaged key is empty.

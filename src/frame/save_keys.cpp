@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "frame/state/skill.hpp"
+
 namespace vk {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr Range chance{-1, 100};
 constexpr Range small_count{0, 100};
 constexpr Range capacity{1, 100};
 constexpr Range damage{0, 1000};
-constexpr Range upgrade_level{0, 10};
+constexpr Range upgrade_level{0, max_upgrade_level};
 constexpr Range any_item{0, item_count};
 
 struct FirearmDefaults {
@@ -123,7 +125,8 @@ void add_quick_slots(KeyTable& table, Belongings& belongings) {
 
 void add_skills(KeyTable& table, HeroStats& stats) {
     for (int i = 1; i <= skill_count; ++i) {
-        table.add(fmt::format("player_upgrade_{}_level", i), stats.player_upgrade_level[i], 0, upgrade_level);
+        const Range levels{0, static_cast<double>(max_level(static_cast<Skill>(i)))};
+        table.add(fmt::format("player_upgrade_{}_level", i), stats.player_upgrade_level[i], 0, levels);
     }
     table.add("move_speed", stats.move_speed, 14, {1, 50});
     table.add("jump_speed", stats.jump_speed, -35, {-100, -1});

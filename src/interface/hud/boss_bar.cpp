@@ -1,0 +1,59 @@
+#include "interface/hud/boss_bar.hpp"
+
+#include "art/interface.hpp"
+#include "enemies/boss_corpse.hpp"
+#include "enemies/enemy.hpp"
+#include "interface/bar.hpp"
+#include "sounds.hpp"
+
+namespace vk {
+namespace {
+
+template <class T>
+const T* either(const Game& game, Kind first, Kind second) {
+    return dynamic_cast<const T*>(game.first(game.exists(first) ? first : second));
+}
+
+void play_boss_music(Mixer& audio) {
+    audio.set_gain(snd_main, 0, 10);
+    if (audio.gain(snd_main) <= 0 && !audio.is_playing(snd_music_boss)) {
+        audio.play(snd_music_boss, {.priority = 0, .loop = true});
+    }
+}
+
+}  // namespace
+
+void BossBar::draw(Game& game, Canvas& canvas) {
+    constexpr Vec2 full_size{840, 52};
+    constexpr int flash_steps = 5;
+    constexpr double fade = 0.1;
+    play_boss_music(game.audio);
+
+    ui_animation_alpha = lerp(ui_animation_alpha, 1, 0.1);
+    const double alpha = ui_animation_alpha * ui_animation_alpha_hp;
+    const double share = health_share(game);
+    const double middle = game.gui_size.x / 2;
+    draw_bar(canvas, Rect::centred({middle, 310}, {full_size.x * ui_animation_alpha, full_size.y}), share,
+             count_draw_color < flash_steps ? white : Colour::bgr(3946982), alpha);
+    canvas.sprite(sp_ui_hp_boss_skull1, {middle, lerp(250, 275, ui_animation_alpha)}, {.alpha = alpha});
+
+    const auto* corpse = either<BossCorpse>(game, Kind::o_enemy_boss_bug_die, Kind::o_enemy_boss_poison_die);
+    if (corpse != nullptr && corpse->die_int) ui_animation_alpha_hp -= fade;
+    boss_die = ui_animation_alpha_hp < fade / 2;
+}
+
+double BossBar::health_share(const Game& game) {
+    constexpr int growing_steps = 40;
+    const auto* boss = either<o_enemy_parent>(game, Kind::o_enemy_boss_bug, Kind::o_enemy_boss_poison);
+    if (++ui_boss_hp_timer < growing_steps || boss == nullptr) return 0;
+    ++count_draw_color;
+    draw_boss_hp = lerp(draw_boss_hp, boss->hp, 0.15);
+    return draw_boss_hp / boss->hp_max;
+}
+
+void BossBar::return_to_level_music(Game& game) {
+    game.audio.set_gain(snd_music_boss, 0, 500);
+    if (game.audio.gain(snd_music_boss) <= 0.1) game.audio.set_gain(snd_main, 1, 1000);
+}
+
+}  // namespace vk
