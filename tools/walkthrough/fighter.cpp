@@ -59,7 +59,8 @@ bool Fighter::enemy_near(double radius) const {
     const o_player& hero = hands_.hero();
     bool near = false;
     game_.each(Kind::o_enemy_parent, [&](const Instance& enemy) {
-        near |= hero.distance_to(enemy) < radius && clear_line(game_, chest_of(hero), centre_of(enemy), {Kind::o_coll, Kind::o_coll_door});
+        near |= hero.distance_to(enemy) < radius &&
+                clear_line(game_, chest_of(hero), centre_of(enemy), {Kind::o_coll, Kind::o_coll_door});
     });
     return near;
 }
@@ -88,7 +89,8 @@ bool Fighter::worth_fighting(const o_enemy_parent& enemy) const {
     const Item weapon = weapon_against(enemy);
     const double away = distance(chest_of(hero), centre_of(enemy));
     if (weapon == Item::none || away > 1400) return false;
-    if (!clear_line(game_, chest_of(hero), centre_of(enemy), {Kind::o_coll, Kind::o_coll_door, Kind::o_coll_ventelation, Kind::o_coll_elevator_event})) {
+    if (!clear_line(game_, chest_of(hero), centre_of(enemy),
+                    {Kind::o_coll, Kind::o_coll_door, Kind::o_coll_ventelation, Kind::o_coll_elevator_event})) {
         return false;
     }
     if (is_firearm(weapon)) return is_boss(enemy) || away < reach_of(weapon, enemy) + 250;
@@ -152,7 +154,8 @@ void Fighter::manoeuvre(const o_enemy_parent& target) {
         if (!move || (!airborne && std::abs(move->landing.y - hero.y) > 5)) continue;
 
         const double x = move->landing.x;
-        const double cost = danger_at(x) + cost_of_walking * std::abs(dx) + (terrain.spikes_at(move->landing) ? 500 : 0) +
+        const double cost = danger_at(x) + cost_of_walking * std::abs(dx) +
+                            (terrain.spikes_at(move->landing) ? 500 : 0) +
                             cost_of_being_too_far * std::max(std::abs(target.x - x) - reach, 0.0);
         if (cost >= least) continue;
         least = cost;
@@ -175,8 +178,10 @@ double Fighter::danger_at(double x) const {
     game_.each(Kind::o_barrel, [&](const Instance& barrel) {
         if (near_level(barrel)) keep_off(barrel.x, 480, barrel.health() <= 0 ? 5 : 0.2);
     });
-    game_.each<Projectile>(Kind::o_bullet_boss, [&](const Projectile& bomb) { keep_off(landing_x(bomb, hero.y), 340, 2); });
-    game_.each<Projectile>(Kind::o_spike_enemy, [&](const Projectile& spike) { keep_off(landing_x(spike, hero.y - 100), 130, 1); });
+    game_.each<Projectile>(Kind::o_bullet_boss,
+                           [&](const Projectile& bomb) { keep_off(landing_x(bomb, hero.y), 340, 2); });
+    game_.each<Projectile>(Kind::o_spike_enemy,
+                           [&](const Projectile& spike) { keep_off(landing_x(spike, hero.y - 100), 130, 1); });
     for (const Kind kind : beam_kinds) {
         game_.each(kind, [&](const Instance& beam) { danger += hero.overlaps(beam, {x - hero.x, 0}) ? 200 : 0; });
     }

@@ -73,6 +73,7 @@ private:
 inline constexpr std::array moving_platform_kinds{
     Kind::o_elevator,    Kind::o_elevator_large, Kind::o_elevator_huge,     Kind::o_cargo,
     Kind::o_cargo_large, Kind::o_elevator_move,  Kind::o_elevator_move_hor, Kind::o_coll_oneway2};
-inline constexpr std::array beam_kinds{Kind::o_laser_beam, Kind::o_laser_2_beam, Kind::o_laser_beam_h, Kind::o_laser_beam_h2};
+inline constexpr std::array beam_kinds{Kind::o_laser_beam, Kind::o_laser_2_beam, Kind::o_laser_beam_h,
+                                       Kind::o_laser_beam_h2};
 
 }  // namespace vk

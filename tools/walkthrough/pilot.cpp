@@ -73,7 +73,8 @@ bool Pilot::interrupted() {
     if (ground == nullptr || carried) return false;
     if (flee_blasts()) return true;
 
-    const bool safe_here = ground->is(Kind::o_coll) && !hero().overlaps(Kind::o_spikes) && !hero().overlaps(Kind::o_conveyor, {0, 1});
+    const bool safe_here =
+        ground->is(Kind::o_coll) && !hero().overlaps(Kind::o_spikes) && !hero().overlaps(Kind::o_conveyor, {0, 1});
     return safe_here && !fighter_.enemy_near(1300) && kit_.tidy_up();
 }
 
@@ -119,7 +120,8 @@ bool Pilot::perform(const Move& move) {
         hands_.step();
         const bool grounded = footing(hero()) != nullptr;
         flew |= !grounded;
-        if (grounded && (flew || step > move.steps + grace || (on_foot && steer(hero().x, move.landing.x, pace) == 0))) break;
+        if (grounded && (flew || step > move.steps + grace || (on_foot && steer(hero().x, move.landing.x, pace) == 0)))
+            break;
         if (on_foot && step % 4 == 0 && interrupted()) return false;
     }
     return distance(hero().position(), move.landing) <= pace;
@@ -175,7 +177,8 @@ void Pilot::use(Vec2 place) {
 void Pilot::loot(Vec2 place) {
     use(place);
     pick_lock();
-    if (game_.exists(Kind::o_textbox) && !game_.controls.player_disable) hands_.tap(Key::E);  // it has just been unlocked
+    if (game_.exists(Kind::o_textbox) && !game_.controls.player_disable)
+        hands_.tap(Key::E);  // it has just been unlocked
     pick_lock();
     hands_.wait(seconds(1));
     collect();
@@ -210,7 +213,8 @@ void Pilot::collect() {
             if (interrupted()) continue;
             const bool shelved = pickup()->overlaps(Kind::o_coll_item, {0, 20});
             if (shelved && pickup()->drop) break;
-            if (pickup()->drop && footing(hero()) != nullptr && !advance(ground_below(game_, pickup()->position()), 60)) break;
+            if (pickup()->drop && footing(hero()) != nullptr && !advance(ground_below(game_, pickup()->position()), 60))
+                break;
             hands_.step();
         }
     }
@@ -282,7 +286,8 @@ void Pilot::push(Vec2 box_place, double to_x) {
         if (interrupted()) continue;
 
         const double behind = (box()->x - hero().x) * toward;
-        if (behind < 100 || behind > 400 || std::abs(hero().y - box()->y) > 60) go({box()->x - 230 * toward, box()->y}, 30);
+        if (behind < 100 || behind > 400 || std::abs(hero().y - box()->y) > 60)
+            go({box()->x - 230 * toward, box()->y}, 30);
         // Near the end in nudges, since it runs on for as long as it is touched.
         hands_.walk(left > 150 || step % 5 == 0 ? toward : 0);
         hands_.step();
@@ -307,7 +312,8 @@ void Pilot::fight(const std::function<bool()>& done) {
         if (interrupted()) continue;
         land();
 
-        std::vector<Instance*> enemies = game_.all_in(Shape(Rect::centred(hero().position(), {16000, 5000})), Kind::o_enemy_parent);
+        std::vector<Instance*> enemies =
+            game_.all_in(Shape(Rect::centred(hero().position(), {16000, 5000})), Kind::o_enemy_parent);
         std::ranges::sort(enemies, {}, [&](const Instance* enemy) { return hero().distance_to(*enemy); });
         const int pause = std::ranges::any_of(enemies, [&](const Instance* enemy) { return hunt(*enemy); }) ? 1 : 20;
         for (int waited = 0; waited < pause && !interrupted(); ++waited) {
@@ -341,10 +347,12 @@ void Pilot::board(Kind platform, Vec2 near) {
         }
         return false;
     };
-    hold_until([&] {
-        chosen = game_.nearest(near, platform);
-        return chosen != nullptr && footing(hero()) != nullptr && within_a_jump(*chosen);
-    }, 4 * patience, "the platform never comes within a jump");
+    hold_until(
+        [&] {
+            chosen = game_.nearest(near, platform);
+            return chosen != nullptr && footing(hero()) != nullptr && within_a_jump(*chosen);
+        },
+        4 * patience, "the platform never comes within a jump");
 
     const int id = chosen->id();
     hands_.press(Key::Space);

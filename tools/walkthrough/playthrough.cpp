@@ -53,7 +53,8 @@ void Playthrough::launch() {
     play_ = std::make_unique<Rehearsal>(RehearsalOptions{.save_file = folder_ / "savedata.ini", .seed = options_.seed});
     hands_ = std::make_unique<Hands>(*play_);
     hands_->after_step = [this] {
-        if (play_->game.steps_run() % seconds(3) == 0 && play_->game.hero() != nullptr) take_shot(fmt::format("{:04}", shots_taken_++));
+        if (play_->game.steps_run() % seconds(3) == 0 && play_->game.hero() != nullptr)
+            take_shot(fmt::format("{:04}", shots_taken_++));
     };
     hands_->idle(seconds(3));
 }
@@ -78,7 +79,8 @@ void Playthrough::continue_game() {
 
 void Playthrough::await_room(int limit) {
     const Game& game = play_->game;
-    for (int waited = 0; game.changing_room() || (game.hero() == nullptr && game.room() != Room::rm_credits); ++waited) {
+    for (int waited = 0; game.changing_room() || (game.hero() == nullptr && game.room() != Room::rm_credits);
+         ++waited) {
         if (waited == limit) throw Stuck("nothing happens in " + std::string(game.room_info().name));
         hands_->idle();
     }
@@ -98,7 +100,8 @@ void Playthrough::play_room() {
         } catch (const RoomOver&) {
             if (game.hero_died()) {
                 log("died");
-                if (options_.hardcore || ++deaths > most_deaths_in_a_room) throw Stuck(fmt::format("died in {} {}", room.name, situation()));
+                if (options_.hardcore || ++deaths > most_deaths_in_a_room)
+                    throw Stuck(fmt::format("died in {} {}", room.name, situation()));
                 play_again();
             }
             await_room(seconds(10));
@@ -132,7 +135,8 @@ void Playthrough::log(const std::string& line) const {
 }
 
 void Playthrough::take_shot(const std::string& name) {
-    if (!options_.shots.empty()) play_->shot(options_.shots / fmt::format("{}-{}.png", play_->game.room_info().name, name));
+    if (!options_.shots.empty())
+        play_->shot(options_.shots / fmt::format("{}-{}.png", play_->game.room_info().name, name));
 }
 
 }  // namespace vk

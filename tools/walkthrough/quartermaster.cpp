@@ -15,9 +15,19 @@ constexpr std::array melee_by_worth{Item::axe, Item::wrench, Item::pipe};
 
 /// In the order of learning, each with the level to stop at.
 constexpr std::array<std::pair<Skill, int>, 13> curriculum{{
-    {Skill::more_slots, 1}, {Skill::dodge, 1}, {Skill::inventory, 1}, {Skill::invulnerability, 1}, {Skill::max_health, 1},
-    {Skill::more_heal, 2}, {Skill::invulnerability, 3}, {Skill::explosion_shield, 3}, {Skill::max_health, 5},
-    {Skill::more_heal, 3}, {Skill::inventory, 2}, {Skill::critical_chance, 3}, {Skill::critical_damage, 3},
+    {Skill::more_slots, 1},
+    {Skill::dodge, 1},
+    {Skill::inventory, 1},
+    {Skill::invulnerability, 1},
+    {Skill::max_health, 1},
+    {Skill::more_heal, 2},
+    {Skill::invulnerability, 3},
+    {Skill::explosion_shield, 3},
+    {Skill::max_health, 5},
+    {Skill::more_heal, 3},
+    {Skill::inventory, 2},
+    {Skill::critical_chance, 3},
+    {Skill::critical_damage, 3},
 }};
 
 std::optional<Skill> next_skill(const HeroStats& stats) {
@@ -60,7 +70,8 @@ Item Quartermaster::weapon_to_slot() const {
 Item Quartermaster::medkit_to_slot() const {
     const Belongings& belongings = game_.belongings;
     if (belongings.heal_slot.equipped_slot) return Item::none;
-    return first_of(std::array{Item::small_medkit, Item::medium_medkit}, [&](Item item) { return belongings.inventory.has(item); });
+    return first_of(std::array{Item::small_medkit, Item::medium_medkit},
+                    [&](Item item) { return belongings.inventory.has(item); });
 }
 
 bool Quartermaster::armor_to_wear() const {
@@ -69,13 +80,25 @@ bool Quartermaster::armor_to_wear() const {
 
 // One row is always kept free, for the next key card.
 Item Quartermaster::junk() const {
-    constexpr std::array expendable{Item::medium_machine_gun, Item::small_machine_gun, Item::pipe, Item::shotgun,
-                                    Item::medium_blaster, Item::wrench, Item::small_blaster, Item::battery, Item::bot,
-                                    Item::turret, Item::mine, Item::wire, Item::scrap, Item::lockpick};
+    constexpr std::array expendable{Item::medium_machine_gun,
+                                    Item::small_machine_gun,
+                                    Item::pipe,
+                                    Item::shotgun,
+                                    Item::medium_blaster,
+                                    Item::wrench,
+                                    Item::small_blaster,
+                                    Item::battery,
+                                    Item::bot,
+                                    Item::turret,
+                                    Item::mine,
+                                    Item::wire,
+                                    Item::scrap,
+                                    Item::lockpick};
     const ItemGrid& inventory = game_.belongings.inventory;
     if (inventory.has(Item::none)) return Item::none;
     const Item keeper = first_of(firearms_by_thrift, [&](Item item) { return inventory.has(item); });
-    return first_of(expendable, [&](Item item) { return inventory.has(item) && item != keeper && item != best_melee(); });
+    return first_of(expendable,
+                    [&](Item item) { return inventory.has(item) && item != keeper && item != best_melee(); });
 }
 
 bool Quartermaster::tidy_up() {
@@ -109,14 +132,16 @@ void Quartermaster::heal() {
     const QuickSlot& slot = game_.belongings.heal_slot;
     if (!slot.equipped_slot) return;
     const int missing = game_.stats.hp_max - game_.stats.hp;
-    if (missing >= medkit_strength(game_.stats, slot.equip_slot) || (game_.stats.hp <= 5 && missing > 0)) hands_.press(Key::X);
+    if (missing >= medkit_strength(game_.stats, slot.equip_slot) || (game_.stats.hp <= 5 && missing > 0))
+        hands_.press(Key::X);
 }
 
 void Quartermaster::craft() {
     const ItemGrid& inventory = game_.belongings.inventory;
     const Crafting& crafting = game_.first<o_interface>()->crafting;
     const auto make = [&](Item product, int enough) {
-        const auto* recipe = std::ranges::find(recipes, product, [](const Recipe& known) { return known.product.item; });
+        const auto* recipe =
+            std::ranges::find(recipes, product, [](const Recipe& known) { return known.product.item; });
         while (inventory.count(product) < enough && recipe->affordable(inventory) && recipe->has_room(inventory)) {
             hands_.tap(craft_grid(game_).cell(static_cast<int>(recipe - recipes.begin())).centre());
             hands_.tap(Key::Space);

@@ -29,10 +29,12 @@ void await(Pilot& pilot, Words& words) {
     const Kind kind = kind_named(pilot.game(), words.word());
     const Vec2 place = words.point();
     const double radius = words.empty() ? 40 : words.number();
-    pilot.hold_until([&] {
-        const Instance* nearest = pilot.game().nearest(place, kind);
-        return nearest != nullptr && distance(nearest->position(), place) <= radius;
-    }, longest_wait, "it never comes");
+    pilot.hold_until(
+        [&] {
+            const Instance* nearest = pilot.game().nearest(place, kind);
+            return nearest != nullptr && distance(nearest->position(), place) <= radius;
+        },
+        longest_wait, "it never comes");
 }
 
 void wait(Pilot& pilot, Words& words) {
@@ -120,7 +122,8 @@ Route::Route(const std::filesystem::path& file, bool with_detours) {
         } else if (text == "end") {
             block.reset();
         } else {
-            lines_.push_back({fmt::format("{}:{}", file.filename().string(), number), text, block.value_or(lines_.size())});
+            lines_.push_back(
+                {fmt::format("{}:{}", file.filename().string(), number), text, block.value_or(lines_.size())});
         }
     }
 }
@@ -137,7 +140,8 @@ void Route::follow(Pilot& pilot, const std::function<void(const std::string&)>& 
             ++at;
         } catch (const Stuck& stuck) {
             log(fmt::format("{}: {}", line.where, stuck.what()));
-            if (++tries[line.retry_from] == most_tries) throw Stuck(fmt::format("{} ({}): {}", line.where, line.text, stuck.what()));
+            if (++tries[line.retry_from] == most_tries)
+                throw Stuck(fmt::format("{} ({}): {}", line.where, line.text, stuck.what()));
             at = line.retry_from;
         } catch (const BadWords& bad) {
             throw BadWords(fmt::format("{} ({}): {}", line.where, line.text, bad.what()));

@@ -16,8 +16,8 @@ struct Find {
 };
 
 constexpr std::array finds{
-    Find{Room::rm_level_1, {Item::wrench, 1}},       Find{Room::rm_level_2, {Item::small_blaster, 1}},
-    Find{Room::rm_level_2, {Item::ammo, 60}},        Find{Room::rm_room_rest_1, {Item::small_medkit, 1}},
+    Find{Room::rm_level_1, {Item::wrench, 1}},        Find{Room::rm_level_2, {Item::small_blaster, 1}},
+    Find{Room::rm_level_2, {Item::ammo, 60}},         Find{Room::rm_room_rest_1, {Item::small_medkit, 1}},
     Find{Room::rm_level_6, {Item::medium_medkit, 2}}, Find{Room::rm_level_3, {Item::bolt, 4}},
     Find{Room::rm_level_16, {Item::axe, 1}},
 };

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "hero/walker.hpp"
-#include "world/doors/door.hpp"
+#include "world/doors/sliding_door.hpp"
 
 namespace vk {
 namespace {
@@ -54,7 +54,8 @@ const Instance* footing(const o_player& hero) {
         }
         return nullptr;
     };
-    for (const Kind kind : {Kind::o_coll, Kind::o_coll_oneway, Kind::o_box, Kind::o_coll_door, Kind::o_coll_elevator_event}) {
+    for (const Kind kind :
+         {Kind::o_coll, Kind::o_coll_oneway, Kind::o_box, Kind::o_coll_door, Kind::o_coll_elevator_event}) {
         if (const Instance* ground = under(kind)) return ground;
     }
     for (const Kind kind : moving_platform_kinds) {
@@ -96,12 +97,14 @@ void Terrain::add_all(const Game& game, Kind kind, Patch::Type type) {
 Terrain Terrain::around(double x) const {
     constexpr double reach = 1500;
     Terrain near = *this;
-    std::erase_if(near.patches_, [&](const Patch& patch) { return patch.area.right < x - reach || patch.area.left > x + reach; });
+    std::erase_if(near.patches_,
+                  [&](const Patch& patch) { return patch.area.right < x - reach || patch.area.left > x + reach; });
     return near;
 }
 
 bool Terrain::touches(const Rect& body, Patch::Type type) const {
-    return std::ranges::any_of(patches_, [&](const Patch& patch) { return patch.type == type && patch.area.overlaps(body); });
+    return std::ranges::any_of(patches_,
+                               [&](const Patch& patch) { return patch.type == type && patch.area.overlaps(body); });
 }
 
 bool Terrain::spikes_at(Vec2 feet) const {
