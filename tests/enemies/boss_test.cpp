@@ -78,13 +78,7 @@ int shoot_down(Den& den, const Handle<o_enemy_parent>& boss) {
 }
 
 TEST(Bosses, AreFoughtOneAfterTheOtherFromTriggerToOpenDoors) {
-<<<<<<< HEAD
-    Den den({.saved = "item0_i=15 item0_n=1 item1_i=4 item1_n=999 bullets=999 equipped_slot[1]=1 equip_slot[1]=15 "
-                      "check_slot[1]=0 "
-                      "weapon_equip=1 swap_selected_slot=15"});
-=======
     Den den({.saved = holding(Item::medium_machine_gun, 1, 999)});
->>>>>>> enemies
     const Game& game = den.game;
     for (const Arena* arena : {&first_arena, &final_arena}) {
         const Handle<o_enemy_parent> boss = walk_into(den, *arena);
