@@ -81,6 +81,10 @@ constexpr std::array poison_explosion{
     cloud({3.3, 0.04, {12, 18, -0.25}, {0, 70}, 0, {120, 130}}, poison, 15),
     cloud({3.3, 0.04, {12, 18, -0.25}, {110, 180}, 0, {120, 130}}, poison, 15),
 };
+constexpr std::array enemy_explosion{
+    cloud({3, 0.04, {8, 12, -0.25}, {0, 359}, 0, {120, 130}}, poison, 15),
+    cloud({2, 0.03, {10, 12, -0.2}, {0, 359}, 0, {150, 160}}, fading(acid_green, Colour::bgr(6383188)), 15, 5),
+};
 constexpr std::array round_explosion{
     cloud({3, 0.05, {10, 12, -0.2}, {0, 359}, 0, {80, 85}}, flame, 20),
     cloud({2, 0.04, {10, 12, -0.2}, {0, 359}, 0, {95, 100}}, smoke, 20, 5),
@@ -113,6 +117,7 @@ BurstStyle Burst::style() const {
         case Kind::o_fx_bullet_poison_shoot: return {poison_shot};
         case Kind::o_fx_explosion: return {explosion, blast(3, colour::orange, 50)};
         case Kind::o_fx_poison_explosion: return {poison_explosion, blast(3, colour::green, 50)};
+        case Kind::o_fx_enemy_explosion: return {enemy_explosion, blast(3, colour::green, 50)};
         case Kind::o_fx_circle_explosion: return {round_explosion, blast(3, colour::orange, 0)};
         case Kind::o_fx_circle_small_explosion: return {small_round_explosion, blast(2, colour::orange, 0)};
         default: return {loose_spark};

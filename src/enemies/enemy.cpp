@@ -164,8 +164,9 @@ std::optional<Vec2> o_enemy_parent::take_push() {
     return polar(game.hit.knockback_speed, dir - 180);
 }
 
-void o_enemy_parent::collision_enemy(Kind solid) {
+void o_enemy_parent::collision_enemy(Kind solid, std::optional<Kind> fence) {
     for (const Kind wall : {solid, Kind::o_coll_ventelation, Kind::o_coll_door}) stop_sideways_at(wall);
+    if (fence) stop_sideways_at(*fence);
     x += h_speed;
     for (const Kind ground : {solid, Kind::o_coll_door}) stop_vertically_at(ground);
     y += v_speed;

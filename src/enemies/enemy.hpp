@@ -56,8 +56,8 @@ protected:
     /// Sets its speeds for going its own way at `pace`, unless a hit is pushing it.
     virtual void propel(double pace) = 0;
     virtual void move() { collision_enemy(Kind::o_coll); }
-    /// Moves by the speeds against `solid` and doors, and sideways against vent grates.
-    void collision_enemy(Kind solid);
+    /// Moves by the speeds against `solid` and doors, and sideways against vent grates and `fence`.
+    void collision_enemy(Kind solid, std::optional<Kind> fence = {});
     /// The speeds of this step's share of a push, if one is under way.
     std::optional<Vec2> take_push();
     /// Goes at `pace` and animates at `animation_speed`, both as far as its ailments allow.

@@ -1,6 +1,9 @@
 #include "world/doors/door.hpp"
 
+#include "art/frame.hpp"
+#include "frame/text.hpp"
 #include "sounds.hpp"
+#include "world/signal_lamp.hpp"
 
 namespace vk {
 namespace {
@@ -38,6 +41,16 @@ void Door::block(const Slab& slab) {
 void Door::unblock() {
     if (coll) coll->destroy();
     coll = {};
+}
+
+void Door::signal(bool barred) {
+    constexpr Colour dim_green = Colour::bgr(32768);
+    Light_Color = barred ? colour::red : dim_green;
+    show_signal(skeleton, barred);
+}
+
+void Door::switch_on_light() {
+    fake_light_ini(*this, sp_light, 0.5, 0.5, colour::red, 0.7);
 }
 
 void Door::rest(AnimationId animation) {

@@ -30,6 +30,9 @@ protected:
     void slide_open(AnimationId animation) { slide(animation, 1.3); }
     void slide_shut(AnimationId animation) { slide(animation, 1.8); }
     void rest(AnimationId animation);
+    /// Paints the lamps on the door, and its light if it has one: red while it will not open, otherwise green.
+    void signal(bool barred);
+    void switch_on_light();
 
     Handle<> coll;
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "enemies/boss.hpp"
+
+namespace vk {
+
+/// The final boss hunts nobody. It patrols between its markers, stops to lob bombs, and scythes both ways at a hero
+/// who comes close.
+class o_enemy_boss_poison final : public Boss {
+public:
+    static constexpr Kind object_index = Kind::o_enemy_boss_poison;
+    explicit o_enemy_boss_poison(Game& game);
+
+    void create() override;
+    void on_alarm(int number) override;
+    void animation_end(const AnimationEnd& end) override;
+
+    bool melee_attack = false;  ///< A swing is winding up.
+
+private:
+    static constexpr int swing_ends = 1;  ///< An alarm.
+
+    void enemy_script() override;
+    void enemy_wander() override;
+    void enemy_chase() override { state = EnemyState::wander; }
+    void enemy_boss2_shot();
+    void stop_waiting() override { state = EnemyState::wander; }
+    bool target_in_reach() const override;
+    void move() override { collision_enemy(Kind::o_coll, Kind::o_coll_boss); }
+    void live() override;
+    void call_for_help() override;
+
+    void launch_bombs();
+    void swing();
+
+    int timer_run = 0;
+    int patrol_time = 0;  ///< It walks at least this long before it stops to shoot.
+    double timer_shot = 0;
+    int counter_attack = 0;          ///< Single bombs since the last volley.
+    double timer_passed_attack = 0;  ///< Since the last swing.
+    double timer_melee_attack = 0;
+};
+
+}  // namespace vk
