@@ -9,9 +9,9 @@ namespace {
 constexpr double standing_spacing = 460;
 constexpr double hanging_spacing = 520;
 constexpr double grime_spacing = 760;
-constexpr double mounted_spacing = 520;
+constexpr double mounted_spacing = 440;
 constexpr double wear_spacing = 380;
-constexpr double feature_spacing = 800;
+constexpr double feature_spacing = 520;
 
 constexpr double blight_density = 3;
 
@@ -35,7 +35,6 @@ public:
         const bool walled = space_.vista == nullptr;
         if (walled && !space_.shaft) {
             over_wall(clutter.features, feature_spacing, [&](SpriteId sprite, Vec2 at) { feature(sprite, at); });
-            over_wall(clutter.mounted, mounted_spacing, [&](SpriteId sprite, Vec2 at) { mount(sprite, at); });
         }
         if (walled) over_wall(clutter.wear, wear_spacing, [&](SpriteId sprite, Vec2 at) { wear(sprite, at, 0); });
 
@@ -45,6 +44,9 @@ public:
             if (!space_.shaft) {
                 along(edge, floor ? clutter.standing : clutter.hanging, floor ? standing_spacing : hanging_spacing,
                       [&](SpriteId sprite, Vec2 at) { attach(sprite, at, edge); });
+            }
+            if (walled && floor) {
+                along(edge, clutter.mounted, mounted_spacing, [&](SpriteId sprite, Vec2 at) { mount(sprite, at); });
             }
             if (walled) {
                 along(edge, clutter.grime, grime_spacing,
@@ -101,7 +103,7 @@ private:
 
     /// Small things hang where somebody could have reached them.
     void mount(SpriteId sprite, Vec2 at) {
-        if (space_.panelled()) at.y = space_.area.bottom - calm_height - dice_.real(90, 200);
+        at.y -= calm_height + dice_.real(90, 200);
         if (claim(sprite, footprint(site_.atlas[sprite], at))) back_.put(Coat::details, sprite, at);
     }
 

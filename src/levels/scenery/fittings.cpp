@@ -86,6 +86,8 @@ void lay_ceiling_pipes(const Site& site, const Edge& ceiling, Collage& back, std
     const Space& space = site.space_of(ceiling);
     if (space.theme->pipes.empty() || space.vista != nullptr || space.shaft || space.area.height() < 480) return;
 
+    if (!site.outline.all_solid(ceiling.band(-1, -120))) return;  // a mere ledge carries none
+
     Random dice = Site::dice(space, ceiling.point(ceiling.from));
     const double y = ceiling.at + below_ceiling;
     for (const Edge& clear : clear_stretches(ceiling, ceiling.band(50, 100), site.landmarks)) {

@@ -111,7 +111,7 @@ private:
     /// A fancy panel is whole, in plain sight, and never next to another.
     SpriteId choose_panel(const WallStyle& style, const Rect& place) {
         constexpr double fancy_share = 0.28;
-        const bool fancy = dice_.real(0, 1) < fancy_share && site_.outline.all_open(place) &&
+        const bool fancy = dice_.real(0, 1) < fancy_share && site_.outline.all_open(place) && is_clear(place) &&
                            !overlaps_any(place.grown(1), fancy_) && !overlaps_any(place, site_.occupied);
         if (!fancy) return dice_.choose_from(style.plain);
         fancy_.push_back(place);
