@@ -106,7 +106,8 @@ Route::Route(const std::filesystem::path& file, bool with_detours) {
     std::ifstream stream(file);
     if (!stream) throw BadWords("cannot read " + file.string());
 
-    std::optional<std::size_t> block;
+    bool in_block = false;
+    std::size_t block_start = 0;
     int number = 1;
     for (std::string line; std::getline(stream, line); ++number) {
         Words words(line.substr(0, line.find('#')));
@@ -117,13 +118,11 @@ Route::Route(const std::filesystem::path& file, bool with_detours) {
             text.erase(0, text.find(' ') + 1);
         }
 
-        if (text == "try") {
-            block = lines_.size();
-        } else if (text == "end") {
-            block.reset();
+        if (!in_block) block_start = lines_.size();
+        if (text == "try" || text == "end") {
+            in_block = text == "try";
         } else {
-            lines_.push_back(
-                {fmt::format("{}:{}", file.filename().string(), number), text, block.value_or(lines_.size())});
+            lines_.push_back({fmt::format("{}:{}", file.filename().string(), number), text, block_start});
         }
     }
 }
