@@ -34,10 +34,12 @@ bool clear_line(const Game& game, Vec2 from, Vec2 to, std::initializer_list<Kind
 /// How far from this creature the hero had better be, at `x`.
 double berth(const o_enemy_parent& enemy, double x) {
     if (enemy.is(Kind::o_enemy_explosion)) return enemy.state == EnemyState::attack ? 560 : 420;
-    if (enemy.is(Kind::o_enemy_boss_poison)) return 640;
+    // Its scythes pass over whoever stands right under it.
+    if (enemy.is(Kind::o_enemy_boss_poison)) return std::abs(x - enemy.x) < 110 ? 0 : 640;
     const double half_width = enemy.bbox().width() / 2;
     const bool in_front = (x - enemy.x) * enemy.facing() > -half_width / 2;
     if (!in_front && !is_flier(enemy)) return 0;
+    if (enemy.is(Kind::o_enemy_boss_bug)) return 700;  // it dashes without a warning
     return half_width + (enemy.state == EnemyState::attack ? 330 : 190);
 }
 
@@ -70,7 +72,7 @@ bool Fighter::engage(bool stay) {
     const o_enemy_parent* target = choose_target();
     if (target == nullptr) return false;
     attack(*target);
-    if (!stay) manoeuvre(*target);
+    if (!stay && !vault_the_dash()) manoeuvre(*target);
     return true;
 }
 
@@ -148,7 +150,7 @@ void Fighter::manoeuvre(const o_enemy_parent& target) {
     const Vec2 ground{hero.x, hero.y};
 
     double least = std::numeric_limits<double>::infinity();
-    for (const double dx : {0.0, -40.0, 40.0, -160.0, 160.0, -560.0, 560.0}) {
+    for (const double dx : {0.0, -40.0, 40.0, -160.0, 160.0, -320.0, 320.0, -560.0, 560.0}) {
         const auto move = terrain.try_move(ground, {Move::walk, hero.x + dx});
         const bool airborne = footing(hero) == nullptr;
         if (!move || (!airborne && std::abs(move->landing.y - hero.y) > 5)) continue;
@@ -161,7 +163,6 @@ void Fighter::manoeuvre(const o_enemy_parent& target) {
         least = cost;
         hands_.walk(sign(dx));
     }
-    if (must_jump() && footing(hero) != nullptr) hands_.press(Key::Space);
 }
 
 double Fighter::danger_at(double x) const {
@@ -188,12 +189,24 @@ double Fighter::danger_at(double x) const {
     return danger;
 }
 
-bool Fighter::must_jump() const {
+/// Meets the first boss's dash head on, and jumps over its horn.
+bool Fighter::vault_the_dash() {
+    constexpr double steps_to_clear_it = 9;
     const o_player& hero = hands_.hero();
     const auto* boss = static_cast<const o_enemy_parent*>(game_.first(Kind::o_enemy_boss_bug));
-    if (boss == nullptr || boss->state != EnemyState::dash || std::abs(boss->y - hero.y) > 200) return false;
-    const double gap = (hero.x - boss->x) * boss->facing();
-    return gap > 0 && gap < 200 + 12 * std::abs(boss->h_speed);
+    const Instance* horn = game_.first(Kind::o_hitbox_dash_enemy);
+    if (boss == nullptr || horn == nullptr || boss->y - hero.y > 340) return false;
+
+    const double touching = (horn->bbox().width() + hero.bbox().width()) / 2;
+    const double gap = (hero.x - horn->x) * boss->facing() - touching;
+    const double closing = std::abs(boss->h_speed) + game_.stats.move_speed;
+    if (gap < -2 * touching || gap > steps_to_clear_it * closing) return false;
+
+    const bool grounded = footing(hero) != nullptr;
+    if (grounded) hands_.press(Key::Space);
+    const bool too_low_yet = hero.v_speed < 0 && hero.y > horn->bbox().top && gap < 2 * closing;
+    hands_.walk(too_low_yet ? boss->facing() : -boss->facing());
+    return true;
 }
 
 }  // namespace vk

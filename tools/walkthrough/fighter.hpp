@@ -27,7 +27,7 @@ private:
 
     void manoeuvre(const o_enemy_parent& target);
     double danger_at(double x) const;
-    bool must_jump() const;
+    bool vault_the_dash();
 
     struct Siege {
         double hp = 0;

@@ -48,7 +48,7 @@ bool Pilot::read_tip() {
 
 bool Pilot::flee_blasts() {
     const Instance* threat = game_.first(Kind::o_enemy_boss_poison_die);
-    if (threat != nullptr && !threat->visible) threat = nullptr;
+    if (threat != nullptr && threat->image_alpha == 0) threat = nullptr;
     game_.each(Kind::o_barrel, [&](const Instance& barrel) {
         if (barrel.health() <= 0) threat = &barrel;
     });
@@ -304,8 +304,9 @@ void Pilot::fight(const std::function<bool()>& done) {
     const std::int64_t began = game_.steps_run();
     const auto hunt = [&](const Instance& enemy) {
         const auto path = find_path(Terrain(hands_), hero().position(), ground_below(game_, centre_of(enemy)), 250);
-        if (path && !path->empty()) perform(path->front());
-        return path.has_value();
+        if (!path) return false;
+        if (path->empty() || !perform(path->front())) hands_.step();
+        return true;
     };
     while (!done()) {
         if (game_.steps_run() - began > 2 * longest_errand) throw Stuck("the fight does not end");
@@ -315,10 +316,8 @@ void Pilot::fight(const std::function<bool()>& done) {
         std::vector<Instance*> enemies =
             game_.all_in(Shape(Rect::centred(hero().position(), {16000, 5000})), Kind::o_enemy_parent);
         std::ranges::sort(enemies, {}, [&](const Instance* enemy) { return hero().distance_to(*enemy); });
-        const int pause = std::ranges::any_of(enemies, [&](const Instance* enemy) { return hunt(*enemy); }) ? 1 : 20;
-        for (int waited = 0; waited < pause && !interrupted(); ++waited) {
-            if (pause > 1 || hero().h_speed == 0) hands_.step();
-        }
+        if (std::ranges::any_of(enemies, [&](const Instance* enemy) { return hunt(*enemy); })) continue;
+        for (int waited = 0; waited < 20 && !interrupted(); ++waited) hands_.step();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -53,6 +54,7 @@ void Playthrough::launch() {
     play_ = std::make_unique<Rehearsal>(RehearsalOptions{.save_file = folder_ / "savedata.ini", .seed = options_.seed});
     hands_ = std::make_unique<Hands>(*play_);
     hands_->after_step = [this] {
+        note_wounds();
         if (play_->game.steps_run() % seconds(3) == 0 && play_->game.hero() != nullptr)
             take_shot(fmt::format("{:04}", shots_taken_++));
     };
@@ -128,6 +130,20 @@ std::string Playthrough::situation() const {
     const Vec2 at = body != nullptr ? body->position() : Vec2{};
     return fmt::format("[step {}, at {:.0f} {:.0f}, health {}+{}, rounds {}, level {}]", game.steps_run(), at.x, at.y,
                        game.stats.hp, game.stats.armor, game.belongings.bullets, game.stats.level);
+}
+
+void Playthrough::note_wounds() {
+    const Game& game = play_->game;
+    const int before = std::exchange(health_, game.stats.hp + game.stats.armor);
+    if (!options_.verbose || health_ >= before || game.hero() == nullptr) return;
+
+    std::string around;
+    for (const Instance* other : game.all()) {
+        const bool harmless = other->is(Kind::o_player) || other->is(Kind::o_coll) || other->mask.empty();
+        if (!harmless && other->bbox().overlaps(game.hero()->bbox().grown(150)))
+            around += fmt::format(" {}", other->traits().name);
+    }
+    log("    hurt near" + around);
 }
 
 void Playthrough::log(const std::string& line) const {

@@ -36,6 +36,7 @@ private:
     void play_again();
     void await_room(int limit);
 
+    void note_wounds();
     void log(const std::string& line) const;
     void take_shot(const std::string& name);
     std::string situation() const;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<Rehearsal> play_;
     std::unique_ptr<Hands> hands_;
     int shots_taken_ = 0;
+    int health_ = 0;
 };
 
 }  // namespace vk
