@@ -5,9 +5,9 @@
 
 #include "bake_sounds/bake.hpp"
 #include "bake_sounds/master.hpp"
+#include "rehearsal/scratch_folder.hpp"
 #include "runtime/audio/sound_bank.hpp"
 #include "runtime/baked_file.hpp"
-#include "support/scratch_folder.hpp"
 
 namespace sound_bake {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/save_file.hpp"
-#include "support/scratch_folder.hpp"
+#include "rehearsal/scratch_folder.hpp"
 #include "support/test_room.hpp"
 
 namespace vk {

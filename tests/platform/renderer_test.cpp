@@ -2,12 +2,12 @@
 
 #include "art/window.hpp"
 #include "platform/offscreen_renderer.hpp"
+#include "rehearsal/scratch_folder.hpp"
 #include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
 #include "runtime/graphics/canvas.hpp"
 #include "runtime/graphics/typeface.hpp"
 #include "shaders.hpp"
-#include "support/scratch_folder.hpp"
 
 namespace platform {
 namespace {

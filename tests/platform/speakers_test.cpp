@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "rehearsal/scratch_folder.hpp"
 #include "runtime/audio/mixer.hpp"
 #include "runtime/fatal_error.hpp"
 #include "sounds.hpp"
-#include "support/scratch_folder.hpp"
 
 namespace platform {
 namespace {

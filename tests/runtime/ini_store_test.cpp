@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "rehearsal/scratch_folder.hpp"
 #include "runtime/baked_file.hpp"
-#include "support/scratch_folder.hpp"
 
 namespace rt {
 namespace {

@@ -1,12 +1,15 @@
 #include <iostream>
 
+#include <malloc.h>
+
 #include "rehearsal/words.hpp"
 #include "walkthrough/playthrough.hpp"
 
 namespace {
 
 constexpr auto usage =
-    "usage: walkthrough [--hardcore] [--seed N] [--from ROOM] [--to ROOM] [--shots DIR] [--detours] [--verbose]";
+    "usage: walkthrough [--hardcore] [--seed N] [--from ROOM] [--to ROOM] [--shots DIR] [--runs N] [--detours] "
+    "[--verbose]";
 
 rt::Room play_room(vk::Words& words) {
     const rt::Room room = words.room();
@@ -28,6 +31,8 @@ vk::PlaythroughOptions read_options(vk::Words words) {
             options.to = play_room(words);
         } else if (word == "--shots") {
             options.shots = words.word();
+        } else if (word == "--runs") {
+            options.runs = words.whole(1);
         } else if (word == "--detours") {
             options.detours = true;
         } else if (word == "--verbose") {
@@ -43,7 +48,12 @@ vk::PlaythroughOptions read_options(vk::Words words) {
 
 int main(int argc, char** argv) {
     try {
-        vk::Playthrough(read_options({argc, argv})).run();
+        const vk::PlaythroughOptions options = read_options({argc, argv});
+        for (int run = 1; run <= options.runs; ++run) {
+            vk::Playthrough playthrough(options);
+            playthrough.run();
+            if (options.runs > 1) std::cerr << "heap in use after run " << run << ": " << mallinfo2().uordblks << '\n';
+        }
         return 0;
     } catch (const vk::BadWords& error) {
         std::cerr << "walkthrough: " << error.what() << '\n';

@@ -1,7 +1,6 @@
 #include "walkthrough/playthrough.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,19 +18,11 @@ constexpr int most_deaths_in_a_room = 12;
 }  // namespace
 
 Playthrough::Playthrough(PlaythroughOptions options) : options_(std::move(options)) {
-    std::string pattern = std::filesystem::temp_directory_path() / "vorn-kelmara-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for the save file");
-    folder_ = pattern;
     if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
 }
 
-Playthrough::~Playthrough() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
-
 void Playthrough::run() {
-    if (options_.from) write_starting_kit(folder_ / "savedata.ini", *options_.from, options_.hardcore);
+    if (options_.from) write_starting_kit(folder_.path() / "savedata.ini", *options_.from, options_.hardcore);
     launch();
     options_.from ? continue_game() : start_new_game();
 
@@ -51,7 +42,8 @@ void Playthrough::run() {
 void Playthrough::launch() {
     hands_.reset();
     play_.reset();
-    play_ = std::make_unique<Rehearsal>(RehearsalOptions{.save_file = folder_ / "savedata.ini", .seed = options_.seed});
+    play_ = std::make_unique<Rehearsal>(
+        RehearsalOptions{.save_file = folder_.path() / "savedata.ini", .seed = options_.seed});
     hands_ = std::make_unique<Hands>(*play_);
     hands_->after_step = [this] {
         note_wounds();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "rehearsal/scratch_folder.hpp"
 #include "walkthrough/hands.hpp"
 
 namespace vk {
@@ -15,6 +16,7 @@ struct PlaythroughOptions {
     std::optional<Room> from;
     std::optional<Room> to;
     std::filesystem::path shots;
+    int runs = 1;  ///< More than one shows whether memory grows.
     bool detours = false;
     bool verbose = false;
 };
@@ -23,7 +25,6 @@ struct PlaythroughOptions {
 class Playthrough {
 public:
     explicit Playthrough(PlaythroughOptions options);
-    ~Playthrough();
 
     /// Throws `Stuck`, saying where.
     void run();
@@ -42,7 +43,7 @@ private:
     std::string situation() const;
 
     PlaythroughOptions options_;
-    std::filesystem::path folder_;  ///< Holds the save file, for as long as the run lasts.
+    ScratchFolder folder_;  ///< Holds the save file, for as long as the run lasts.
     std::unique_ptr<Rehearsal> play_;
     std::unique_ptr<Hands> hands_;
     int shots_taken_ = 0;

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "rehearsal/scratch_folder.hpp"
 #include "runtime/fatal_error.hpp"
-#include "support/scratch_folder.hpp"
 
 namespace rt {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "rehearsal/scratch_folder.hpp"
 #include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
-#include "support/scratch_folder.hpp"
 
 namespace rt {
 namespace {

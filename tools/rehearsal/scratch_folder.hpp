@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-/// A folder of one test's own, gone when the test ends.
+/// A temporary folder, gone with its owner.
 class ScratchFolder {
 public:
     ScratchFolder() {
