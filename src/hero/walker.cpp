@@ -37,15 +37,18 @@ bool on_solid_ground(const Actor& walker) {
     return std::ranges::any_of(grounds, [&](Kind ground) { return walker.overlaps(ground, one_down); });
 }
 
-double conveyor_push(const Actor& walker) {
-    constexpr double belt_speed = 6;
-    if (!walker.overlaps(Kind::o_conveyor, one_down)) return 0;
-    switch (walker.game.room()) {
+double belt_speed(Room room) {
+    constexpr double speed = 6;
+    switch (room) {
         case Room::rm_level_2:
-        case Room::rm_level_25: return -belt_speed;
-        case Room::rm_level_10: return belt_speed;
+        case Room::rm_level_25: return -speed;
+        case Room::rm_level_10: return speed;
         default: return 0;
     }
+}
+
+double conveyor_push(const Actor& walker) {
+    return walker.overlaps(Kind::o_conveyor, one_down) ? belt_speed(walker.game.room()) : 0;
 }
 
 int key_direction(const Game& game) {

@@ -8,6 +8,8 @@ namespace vk {
 /// Tries every platform and lift. True when `walker` stands on one.
 bool ride_platforms(Actor& walker);
 bool on_solid_ground(const Actor& walker);
+/// Of the conveyors of that room; negative to the left.
+double belt_speed(Room room);
 /// What a conveyor under `walker` adds to its horizontal speed.
 double conveyor_push(const Actor& walker);
 /// -1, 0 or 1, by the keys A and D and by the movement stick.
