@@ -24,9 +24,9 @@ void add_frame_kinds(Catalogue& kinds) {
     kinds.add_zone<o_coll_transition>(Kind::o_coll_transition);
     kinds.add_zone(Kind::o_coll, {.fixed = true});
     kinds.add_zone(Kind::o_coll_oneway, {.fixed = true});
-    for (const Kind zone : {Kind::o_coll_oneway2, Kind::o_coll_door, Kind::o_coll_ventelation,
-                            Kind::o_coll_elevator_event, Kind::o_coll_snow, Kind::o_coll_wind, Kind::o_coll_grav,
-                            Kind::o_coll_conveyor, Kind::o_coll_elevator_engine, Kind::o_coll_item}) {
+    for (const Kind zone :
+         {Kind::o_coll_oneway2, Kind::o_coll_door, Kind::o_coll_ventelation, Kind::o_coll_snow, Kind::o_coll_wind,
+          Kind::o_coll_grav, Kind::o_coll_conveyor, Kind::o_coll_elevator_engine, Kind::o_coll_item}) {
         kinds.add_zone(zone);
     }
 }

@@ -4,11 +4,13 @@
 
 namespace vk {
 
+class o_coll_elevator_event;
+
 /// The cabin on the long cable. Bug walkers break in through the hatch in its roof.
-class o_elevator_huge : public Lift {
+class o_elevator_huge final : public Lift {
 public:
     static constexpr Kind object_index = Kind::o_elevator_huge;
-    using Lift::Lift;
+    explicit o_elevator_huge(Game& game);
 
     void step() override;
 
@@ -17,10 +19,30 @@ public:
     bool hatch_broken() const { return hit_amount >= 3; }
 
     int hit_amount = 0;
+    Handle<o_coll_elevator_event> roof;  ///< Solid from the first ride on.
 
 private:
+    void carry_riders() override;
+    void carry_hero(o_player& hero) const override;
+    void go_up() override;
+    bool may_go_down() const override { return false; }
+    bool invites() const override { return !at_top(); }
+
+    void close_roof();
+    void seal_shaft();
+    void settle_hatch();
+
     bool _hit = false;
     int timer_hit = 0;
+};
+
+/// The huge lift's roof: a deck of its own for the walkers that drop onto it.
+class o_coll_elevator_event final : public Deck {
+public:
+    static constexpr Kind object_index = Kind::o_coll_elevator_event;
+    using Deck::Deck;
+
+    void travel(double distance);
 };
 
 }  // namespace vk

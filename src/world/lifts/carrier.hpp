@@ -1,0 +1,43 @@
+#pragma once
+
+#include "world/lifts/vehicle.hpp"
+
+namespace vk {
+
+/// A flat wagon on a rail, between a left stop and a right stop.
+class Carrier : public Vehicle {
+public:
+    using Vehicle::Vehicle;
+
+    void read_settings(Settings& settings) override;
+    void step() override;
+    void draw(Canvas& canvas) override;
+
+    bool at_left() const { return x == left_pos; }
+    bool at_right() const { return x == right_pos; }
+    bool callable() const override { return at_right(); }
+
+    double left_pos = 0;
+    double right_pos = 0;
+
+private:
+    void carry_riders() const;
+    void stop_at_ends();
+    void turn_wheels();
+};
+
+class o_cargo final : public Carrier {
+public:
+    static constexpr Kind object_index = Kind::o_cargo;
+    explicit o_cargo(Game& game);
+};
+
+class o_cargo_large final : public Carrier {
+public:
+    static constexpr Kind object_index = Kind::o_cargo_large;
+    explicit o_cargo_large(Game& game);
+
+    void read_settings(Settings& settings) override;
+};
+
+}  // namespace vk

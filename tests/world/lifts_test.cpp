@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "enemies/enemy.hpp"
+#include "sounds.hpp"
+#include "support/test_room.hpp"
+#include "world/lifts/carrier.hpp"
+#include "world/lifts/conveyor.hpp"
+#include "world/lifts/huge_lift.hpp"
+#include "world/lifts/large_lift.hpp"
+#include "world/lifts/stream.hpp"
+
+namespace vk {
+namespace {
+
+double gap(const Instance& rider, const Instance& deck) {
+    return deck.bbox().top - rider.bbox().bottom;
+}
+
+void board(TestRoom& room, const Instance& deck) {
+    room.hero().move_to({deck.x, deck.bbox().top});
+}
+
+/// The stops are no whole number of moves apart.
+struct Ride {
+    std::string deck;
+    Vec2 end;
+    bool carries_a_jump = true;
+};
+
+const std::vector<Ride> rides{
+    {"o_elevator 5000 1948 up_pos=1401 down_pos=1948", {5000, 1401}},
+    {"o_elevator 5000 1401 up_pos=1401 down_pos=1948", {5000, 1948}},
+    {"o_elevator_large 5000 1948 up_pos=1401 down_pos=1948", {5000, 1401}},
+    {"o_elevator_large 5000 1401 up_pos=1401 down_pos=1948", {5000, 1948}},
+    {"o_elevator_huge 5000 1948 up_pos=1401 down_pos=1948", {5000, 1401}},
+    {"o_elevator_move 5000 1948 type=2 spd=12 up_pos=1101 down_pos=1948", {5000, 1101}},
+    {"o_elevator_move 5000 1101 type=2 spd=12 up_pos=1101 down_pos=1948", {5000, 1948}},
+    {"o_elevator_move 5000 1100 type=1 spd=14 up_pos=1100", {5000, 1940}},
+    {"o_cargo 5000 1800 left_pos=5000 right_pos=7003", {7003, 1800}, false},
+    {"o_cargo_large 7003 1800 left_pos=5000 right_pos=7003", {5000, 1800}, false},
+    {"o_elevator_move_hor 5000 1800 spd=12 left_pos=5000 right_pos=7003", {7003, 1800}, false},
+};
+
+enum class Gait { standing, walking, jumping };
+
+void ride_to_the_end(const Ride& ride, Gait gait) {
+    TestRoom room({.as = Room::rm_level_8});
+    const auto& deck = room.place<Deck>(ride.deck);
+    o_player& hero = room.hero();
+    board(room, deck);
+    room.tap(Key::E);
+
+    for (int step = 0; deck.position() != ride.end; ++step) {
+        ASSERT_LT(step, 600);
+        const Key key = gait == Gait::jumping ? Key::Space : step % 16 < 8 ? Key::D : Key::A;
+        const bool held = gait == Gait::walking || (gait == Gait::jumping && step == 4);
+        room.game.input.set_key(key, held);
+        room.step();
+        room.game.input.set_key(key, false);
+
+        ASSERT_GE(gap(hero, deck), 0) << step;
+        if (gait != Gait::jumping) { ASSERT_LT(gap(hero, deck), 1) << step; }
+        if (gait == Gait::standing) { ASSERT_EQ(hero.x, deck.x) << step; }
+    }
+    EXPECT_GE(room.step_until([&] { return hero.overlaps(deck, {0, 1}); }, 60), 0);
+}
+
+TEST(Decks, TheHeroRidesEachForAWholeTripStandingWalkingAndJumping) {
+    for (const Ride& ride : rides) {
+        SCOPED_TRACE(ride.deck);
+        ride_to_the_end(ride, Gait::standing);
+        ride_to_the_end(ride, Gait::walking);
+        if (ride.carries_a_jump) ride_to_the_end(ride, Gait::jumping);
+    }
+}
+
+TEST(Decks, OtherRidersKeepTheirPlaceWhetherTheyStepBeforeTheDeckOrAfter) {
+    const std::vector<std::pair<std::string, std::vector<std::size_t>>> riders{
+        {"o_enemy_bug", {0, 1, 2, 3, 4, 8, 9}},   {"o_enemy_spike", {0, 1, 2, 3, 4, 8, 9}},
+        {"o_box", {0, 1, 2, 3, 8}},               {"o_mine", {0, 1, 2, 3, 4, 8, 9}},
+        {"o_turret", {0, 1}},                     {"o_player_die", {0, 1, 2, 3, 4, 5, 6, 8, 9, 10}},
+    };
+    for (const auto& [kind, rides_taken] : riders) {
+        for (const std::size_t index : rides_taken) {
+            for (const bool rider_first : {true, false}) {
+                const Ride& ride = rides[index];
+                SCOPED_TRACE(kind + " on " + ride.deck);
+                TestRoom room({.as = Room::rm_level_8});
+                Instance* rider = rider_first ? &room.place(kind + " 0 0") : nullptr;
+                auto& deck = room.place<Deck>(ride.deck);
+                if (!rider_first) rider = &room.place(kind + " 0 0");
+                if (auto* enemy = dynamic_cast<o_enemy_parent*>(rider)) enemy->stun(1000);
+
+                rider->move_to({deck.x, deck.bbox().top - std::max(rider->mask.bottom, 0.0)});
+                const Vec2 seat = rider->position() - deck.position();
+                const Vec2 way = ride.end - deck.position();
+                deck.dir = sign(way.x + way.y);
+                deck.move_speed = 8;
+                const auto unseated = [&] { return distance(rider->position() - deck.position(), seat) >= 1; };
+                room.step_until([&] { return deck.position() == ride.end || unseated(); }, 600);
+                EXPECT_EQ(deck.position(), ride.end);
+            }
+        }
+    }
+}
+
+TEST(Lift, ItsButtonCallsItDownOnlyFromTheTopAndIsLetGoWhenItIsBack) {
+    TestRoom room({.objects = {"o_elevator 2600 1401 id=100001 up_pos=1401 down_pos=1948 button=100002",
+                               "o_elevator_button 2000 2000 id=100002 elevator=100001"}});
+    auto& lift = *room.game.first<o_elevator>();
+    const auto& button = *room.game.placed<CallButton>(100002);
+    room.tap_button(TouchButtons::action);
+    ASSERT_GT(room.step_until([&] { return lift.at_bottom(); }, 100), 0);
+    EXPECT_TRUE(button.pressed);
+    EXPECT_FALSE(room.game.audio.is_playing(snd_elevator_engine));
+
+    lift.lock = true;  // which holds it only at the top
+    board(room, lift);
+    room.tap_button(TouchButtons::action);
+    ASSERT_GT(room.step_until([&] { return lift.at_top(); }, 100), 0);
+    EXPECT_FALSE(button.pressed);
+    room.tap(Key::E);
+    EXPECT_FALSE(lift.moving());
+    EXPECT_FALSE(room.game.exists(Kind::o_textbox));
+}
+
+TEST(Lift, LeavesAHeroAloneWhoWaitsAtTheEdgeOfTheLanding) {
+    TestRoom room({.objects = {"o_coll 5200 1349 width=500 height=100"}});
+    auto& lift = room.place<Lift>(rides[0].deck);
+    room.hero().move_to({5210, 1349});
+    lift.dir = -1;
+    lift.move_speed = 8;
+    EXPECT_EQ(room.step_until([&] { return room.hero().y != 1349; }, 90), -1);
+}
+
+TEST(HugeLift, SealsItsShaftAndKeepsOneRoofWithItsWalkersThroughEveryRide) {
+    TestRoom room({.objects = {"o_coll 5500 300 id=101042"}});
+    auto& lift = room.place<o_elevator_huge>(rides[4].deck);
+    for (int trip = 0; trip < 2; ++trip) {
+        board(room, lift);
+        room.tap(Key::E);
+        auto& bug = room.place<o_enemy_parent>("o_enemy_bug 5000 " + std::to_string(lift.roof->bbox().top));
+        bug.stun(1000);
+        ASSERT_GT(room.step_until([&] { return lift.at_top(); }, 200), 0);
+        EXPECT_EQ(gap(bug, *lift.roof), 0);
+        room.tap(Key::E);
+        EXPECT_FALSE(lift.moving());
+
+        lift.button_down = true;
+        ASSERT_GT(room.step_until([&] { return lift.at_bottom(); }, 200), 0);
+        EXPECT_EQ(lift.y - lift.roof->y, 635);
+        room.step(30);
+    }
+    EXPECT_EQ(room.game.count(Kind::o_coll_elevator_event), 1);
+    EXPECT_NE(room.game.collision_point({5500, 1900}, Kind::o_coll), nullptr);
+}
+
+TEST(Stream, ItsButtonReversesTheCabinsWhichEndOutsideTheRoom) {
+    TestRoom room(
+        {.as = Room::rm_level_9, .objects = {"o_coll_event_elevators 0 0", "o_elevator_large_button 2000 2000"}});
+    ASSERT_GT(room.step_until([&] { return room.game.exists(Kind::o_elevator_large); }, 360), 0);
+    const Handle<Deck> cabin = *room.game.first<o_elevator_large>();
+    room.step(50);
+    EXPECT_EQ(cabin->position(), (Vec2{5480, 900}));
+
+    room.tap(Key::E);
+    room.tap(Key::E);  // too soon to count
+    EXPECT_EQ(cabin->v_speed, -8);
+    EXPECT_GT(room.step_until([&] { return !cabin; }, 200), 0);
+    room.tap(Key::E);
+    EXPECT_EQ(stream_direction(room.game), 1);
+}
+
+TEST(Carrier, ItsButtonFetchesTheLargeOneFromTheRight) {
+    TestRoom room({.objects = {"o_cargo_large 6000 2000 id=100001 left_pos=3000 right_pos=6000 button=100002",
+                               "o_cargo_button 2000 2000 id=100002 elevator=100001"}});
+    const auto& carrier = *room.game.first<o_cargo_large>();
+    room.tap(Key::E);
+    EXPECT_NEAR(room.step_until([&] { return carrier.at_left(); }), 3000 / 15, 1);
+    room.tap(Key::E);
+    EXPECT_FALSE(room.game.placed<CallButton>(100002)->pressed);
+}
+
+TEST(SinkingPlatform, SetsTheHeroDownOnTheFloorAndRisesToItsTop) {
+    TestRoom room;
+    const auto& platform = room.place<Deck>("o_elevator_move 5000 1500 spd=14 up_pos=1500");
+    board(room, platform);
+    ASSERT_GT(room.step_until([&] { return room.hero().y > TestRoom::floor - 1; }, 100), 0);
+    room.hero().x = 2000;
+    room.step(200);
+    EXPECT_EQ(platform.y, 1500);
+    EXPECT_FALSE(platform.moving());
+}
+
+TEST(Conveyor, ItsBoxCarriesTheHeroAndTakesItsLidAlongWhenItGoes) {
+    TestRoom room({.as = Room::rm_level_2,
+                   .objects = {"o_conveyor 3000 2000 width=4000 height=96", "o_create_conveyor_box 6500 1900"}});
+    room.step(30);
+    auto& box = *room.game.first<o_conveyor_box>();
+    board(room, box);
+    const double start = box.x;
+    room.step(200);
+    EXPECT_EQ(room.hero().position(), (Vec2{start - 1200, box.bbox().top}));
+    EXPECT_EQ(room.game.count(Kind::o_conveyor_box), 2);
+
+    box.y = 3000;
+    room.step(2);
+    EXPECT_EQ(room.game.count(Kind::o_coll_oneway2), 1);
+}
+
+}  // namespace
+}  // namespace vk
