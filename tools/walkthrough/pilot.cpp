@@ -321,6 +321,16 @@ void Pilot::fight(const std::function<bool()>& done) {
     }
 }
 
+void Pilot::guard(Vec2 post, const std::function<bool()>& done) {
+    go(post, 100);
+    for (const std::int64_t began = game_.steps_run(); !done();) {
+        if (game_.steps_run() - began > 2 * longest_errand) throw Stuck("the watch does not end");
+        if (!fighter_.engage(!fighter_.enemy_near(520))) read_tip();
+        if (!fighter_.enemy_near(620)) hands_.walk(steer(hero().x, post.x, 200));
+        hands_.step();
+    }
+}
+
 void Pilot::steer_to(double x, bool jump) {
     if (jump) hands_.press(Key::Space);
     for (int step = 0; step < 2 || footing(hero()) == nullptr || (!jump && std::abs(hero().x - x) > 20); ++step) {

@@ -22,6 +22,8 @@ public:
     void push(Vec2 box_place, double to_x);
     /// Hunts until `done`.
     void fight(const std::function<bool()>& done);
+    /// Stands at `post` until `done`, and leaves it only to dodge.
+    void guard(Vec2 post, const std::function<bool()>& done);
     bool enemies_within(double radius) const;
 
     // For what moves, which `go` does not reckon with.

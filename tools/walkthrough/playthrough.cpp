@@ -24,11 +24,11 @@ Playthrough::Playthrough(PlaythroughOptions options) : options_(std::move(option
 void Playthrough::run() {
     if (options_.from) write_starting_kit(folder_.path() / "savedata.ini", *options_.from, options_.hardcore);
     launch();
-    options_.from ? continue_game() : start_new_game();
+    options_.from ? play_->enter(*options_.from) : start_new_game();
 
     while (play_->game.room_info().is_play_room()) {
         if (play_->game.room() == options_.to) return;
-        if (play_->game.room() == intermission) {
+        if (play_->game.room() == intermission && !options_.from) {
             launch();
             continue_game();
         }

@@ -18,11 +18,20 @@ Kind kind_named(const Game& game, const std::string& name) {
     throw BadWords("there is no kind '" + name + "'");
 }
 
+std::function<bool()> until_unlocked(const Game& game, int door_id) {
+    const auto* door = game.placed<Door>(door_id);
+    if (door == nullptr) throw BadWords("there is no such door");
+    return [door] { return !door->door_lock; };
+}
+
 void fight(Pilot& pilot, Words& words) {
     if (words.empty()) return pilot.fight([&] { return !pilot.enemies_within(1800); });
-    const auto* door = pilot.game().placed<Door>(words.whole());
-    if (door == nullptr) throw BadWords("there is no such door");
-    pilot.fight([&] { return !door->door_lock; });
+    pilot.fight(until_unlocked(pilot.game(), words.whole()));
+}
+
+void guard(Pilot& pilot, Words& words) {
+    const Vec2 post = words.point();
+    pilot.guard(post, until_unlocked(pilot.game(), words.whole()));
 }
 
 void await(Pilot& pilot, Words& words) {
@@ -87,6 +96,7 @@ constexpr auto orders = std::to_array<Order>({
     {"push", push},
     {"board", board},
     {"fight", fight},
+    {"guard", guard},
     {"await", await},
     {"wait", wait},
     {"exit", leave},
