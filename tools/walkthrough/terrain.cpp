@@ -160,7 +160,7 @@ std::optional<Move> Terrain::try_move(Vec2 from, Move move) const {
 }
 
 bool has_arrived(Vec2 feet, Vec2 goal, double tolerance) {
-    return std::abs(feet.x - goal.x) <= tolerance && std::abs(feet.y - goal.y) <= 140;
+    return std::abs(feet.x - goal.x) <= tolerance && std::abs(feet.y - goal.y) <= 90;
 }
 
 std::optional<std::vector<Move>> find_path(const Terrain& terrain, Vec2 from, Vec2 goal, double tolerance) {

@@ -53,7 +53,7 @@ private:
     double belt_speed_;
 };
 
-/// The moves that lead from `from` to standing at `goal`, whose y may be well off the floor.
+/// The moves that lead from `from` to standing at `goal`, whose y may be a little off the floor.
 std::optional<std::vector<Move>> find_path(const Terrain& terrain, Vec2 from, Vec2 goal, double tolerance);
 bool has_arrived(Vec2 feet, Vec2 goal, double tolerance);
 
