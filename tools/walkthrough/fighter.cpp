@@ -72,7 +72,13 @@ bool Fighter::engage(bool stay) {
     const o_enemy_parent* target = choose_target();
     if (target == nullptr) return false;
     attack(*target);
-    if (!stay && !vault_the_dash()) manoeuvre(*target);
+    if (!stay && !vault_the_dash()) manoeuvre(target->x, reach_of(weapon_against(*target), *target) - 40);
+    return true;
+}
+
+bool Fighter::hold(double post) {
+    if (!engage(true)) return false;
+    manoeuvre(post, 15);
     return true;
 }
 
@@ -141,12 +147,11 @@ void Fighter::attack(const o_enemy_parent& target) {
     hands_.aim(direction_between(from, to));
 }
 
-void Fighter::manoeuvre(const o_enemy_parent& target) {
+void Fighter::manoeuvre(double anchor, double leash) {
     constexpr double cost_of_walking = 0.05;
     constexpr double cost_of_being_too_far = 0.4;
     const o_player& hero = hands_.hero();
     const Terrain terrain = Terrain(hands_).around(hero.x);
-    const double reach = reach_of(weapon_against(target), target) - 40;
     const Vec2 ground{hero.x, hero.y};
 
     double least = std::numeric_limits<double>::infinity();
@@ -158,7 +163,7 @@ void Fighter::manoeuvre(const o_enemy_parent& target) {
         const double x = move->landing.x;
         const double cost = danger_at(x) + cost_of_walking * std::abs(dx) +
                             (terrain.spikes_at(move->landing) ? 500 : 0) +
-                            cost_of_being_too_far * std::max(std::abs(target.x - x) - reach, 0.0);
+                            cost_of_being_too_far * std::max(std::abs(anchor - x) - leash, 0.0);
         if (cost >= least) continue;
         least = cost;
         hands_.walk(sign(dx));

@@ -15,6 +15,8 @@ public:
 
     /// If an enemy calls for it, sets the hands for the next step and says so. With `stay` it does not walk.
     bool engage(bool stay = false);
+    /// The same, but it strays from `post` only as far as it must.
+    bool hold(double post);
     bool enemy_near(double radius) const;
 
 private:
@@ -25,7 +27,8 @@ private:
     double reach_of(Item weapon, const o_enemy_parent& enemy) const;
     void attack(const o_enemy_parent& target);
 
-    void manoeuvre(const o_enemy_parent& target);
+    /// Walks to the safest place nearby, preferring those within `leash` of `anchor`.
+    void manoeuvre(double anchor, double leash);
     double danger_at(double x) const;
     bool vault_the_dash();
 

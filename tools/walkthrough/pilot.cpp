@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/turrets.hpp"
 #include "interface/pickups.hpp"
 #include "world/loot/lockpick.hpp"
 
@@ -108,7 +109,7 @@ bool Pilot::advance(Vec2 goal, double tolerance) {
 }
 
 /// Says whether it ended where it should.
-bool Pilot::perform(const Move& move) {
+bool Pilot::perform(const Move& move, bool watchful) {
     constexpr int grace = 6;
     if (move.start != Move::walk) hands_.press(move.start == Move::jump ? Key::Space : Key::S);
 
@@ -122,7 +123,7 @@ bool Pilot::perform(const Move& move) {
         flew |= !grounded;
         if (grounded && (flew || step > move.steps + grace || (on_foot && steer(hero().x, move.landing.x, pace) == 0)))
             break;
-        if (on_foot && step % 4 == 0 && interrupted()) return false;
+        if (watchful && on_foot && step % 4 == 0 && interrupted()) return false;
     }
     return distance(hero().position(), move.landing) <= pace;
 }
@@ -322,11 +323,27 @@ void Pilot::fight(const std::function<bool()>& done) {
 }
 
 void Pilot::guard(Vec2 post, const std::function<bool()>& done) {
-    go(post, 100);
+    rush(post);
     for (const std::int64_t began = game_.steps_run(); !done();) {
         if (game_.steps_run() - began > 2 * longest_errand) throw Stuck("the watch does not end");
-        if (!fighter_.engage(!fighter_.enemy_near(520))) read_tip();
-        if (!fighter_.enemy_near(620)) hands_.walk(steer(hero().x, post.x, 200));
+        double spot = post.x;
+        game_.each<o_turret>([&](const o_turret& turret) {
+            if (turret.turret_break) spot = approach(turret.x, post.x, o_turret::reach - 30);
+        });
+        if (game_.exists(Kind::o_textbox)) hands_.press(Key::E);
+        if (!fighter_.hold(spot)) hands_.walk(steer(hero().x, spot, game_.stats.move_speed));
+        hands_.step();
+    }
+}
+
+void Pilot::rush(Vec2 goal) {
+    for (int tries = 0; !has_arrived(hero().position(), goal, 30); ++tries) {
+        if (tries > patience) throw Stuck("there is no getting through");
+        land();
+        for (const Move& move : find_path(Terrain(hands_), hero().position(), goal, 30).value_or(std::vector<Move>{})) {
+            kit_.heal();
+            if (!perform(move, false)) break;
+        }
         hands_.step();
     }
 }

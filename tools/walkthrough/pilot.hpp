@@ -13,6 +13,8 @@ public:
     explicit Pilot(Hands& hands) : hands_(hands), game_(hands.game), kit_(hands), fighter_(hands, kit_) {}
 
     void go(Vec2 goal, double tolerance = 12);
+    /// The same without stopping for anything.
+    void rush(Vec2 goal);
     void use(Vec2 place);
     void loot(Vec2 place);
     void collect();
@@ -22,7 +24,7 @@ public:
     void push(Vec2 box_place, double to_x);
     /// Hunts until `done`.
     void fight(const std::function<bool()>& done);
-    /// Stands at `post` until `done`, and leaves it only to dodge.
+    /// Stands at `post` until `done`, and leaves it only to dodge or to re-arm a turret.
     void guard(Vec2 post, const std::function<bool()>& done);
     bool enemies_within(double radius) const;
 
@@ -43,7 +45,7 @@ private:
     bool flee_blasts();
     /// One stretch toward `goal`. False when no path leads there now.
     bool advance(Vec2 goal, double tolerance);
-    bool perform(const Move& move);
+    bool perform(const Move& move, bool watchful = true);
     void wait_for_beams(const Move& move);
     void land();
     void pick_lock();

@@ -83,6 +83,7 @@ struct Order {
 
 constexpr auto orders = std::to_array<Order>({
     {"go", [](Pilot& pilot, Words& words) { pilot.go(words.point()); }},
+    {"rush", [](Pilot& pilot, Words& words) { pilot.rush(words.point()); }},
     {"use", [](Pilot& pilot, Words& words) { pilot.use(words.point()); }},
     {"loot", [](Pilot& pilot, Words& words) { pilot.loot(words.point()); }},
     {"smash", [](Pilot& pilot, Words& words) { pilot.smash(words.point()); }},
