@@ -63,6 +63,7 @@ void o_charge_button::room_end() {
 void o_event_charge_stop::collision(Instance& /*hero*/) {
     constexpr double fade_milliseconds = 1000;
 
+    if (elevator) elevator->lock = true;
     game.achievements.count(Achievement::defender);
     game.each<o_charge_button>([](o_charge_button& button) { button.music_play = false; });
     if (!stop) game.audio.set_gain(snd_music_1, 0, fade_milliseconds);

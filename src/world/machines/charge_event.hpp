@@ -39,7 +39,7 @@ public:
     void step() override;
 
 private:
-    Handle<Lift> elevator;
+    Handle<o_elevator> elevator;
     bool stop = false;  ///< The music is fading.
 };
 
