@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "combat/projectile.hpp"
+#include "walkthrough/gates.hpp"
 
 namespace vk {
 namespace {
@@ -188,8 +189,8 @@ double Fighter::danger_at(double x) const {
                            [&](const Projectile& bomb) { keep_off(landing_x(bomb, hero.y), 340, 2); });
     game_.each<Projectile>(Kind::o_spike_enemy,
                            [&](const Projectile& spike) { keep_off(landing_x(spike, hero.y - 100), 130, 1); });
-    for (const Kind kind : beam_kinds) {
-        game_.each(kind, [&](const Instance& beam) { danger += hero.overlaps(beam, {x - hero.x, 0}) ? 200 : 0; });
+    for (const Gate& gate : gates_near(game_, hero.position())) {
+        if (gate.lane.overlaps(hero.bbox().moved({x - hero.x, 0}))) danger += 200;
     }
     return danger;
 }

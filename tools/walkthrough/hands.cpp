@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hero/joystick.hpp"
+#include "walkthrough/gates.hpp"
 
 namespace vk {
 namespace {
@@ -55,10 +56,10 @@ void Hands::remember() {
     const auto note = [&](const Instance& seen) {
         Sighting& sighting = sightings_.try_emplace(&seen, Sighting{seen.position()}).first->second;
         sighting.velocity = seen.position() - std::exchange(sighting.position, seen.position());
-        if (seen.visible) sighting.last_visible = game.steps_run();
+        if (is_firing(seen)) sighting.last_firing = game.steps_run();
     };
     for (const Kind kind : moving_platform_kinds) game.each(kind, note);
-    for (const Kind kind : beam_kinds) game.each(kind, note);
+    for (const Kind kind : gate_kinds) game.each(kind, note);
 }
 
 Vec2 Hands::velocity_of(const Instance& platform) const {
@@ -68,7 +69,7 @@ Vec2 Hands::velocity_of(const Instance& platform) const {
 
 std::int64_t Hands::dark_for(const Instance& beam) const {
     const auto found = sightings_.find(&beam);
-    return game.steps_run() - (found != sightings_.end() ? found->second.last_visible : 0);
+    return game.steps_run() - (found != sightings_.end() ? found->second.last_firing : 0);
 }
 
 void Hands::step() {

@@ -46,7 +46,7 @@ public:
 
     /// How far the platform under that handle moved in the last step.
     Vec2 velocity_of(const Instance& platform) const;
-    /// Steps since that laser beam was last on.
+    /// Steps since that laser or wall turret last fired.
     std::int64_t dark_for(const Instance& beam) const;
 
     const Game& game;
@@ -59,7 +59,7 @@ private:
     struct Sighting {
         Vec2 position;
         Vec2 velocity;
-        std::int64_t last_visible = 0;
+        std::int64_t last_firing = 0;
     };
 
     Rehearsal& play_;
@@ -73,7 +73,5 @@ private:
 inline constexpr std::array moving_platform_kinds{
     Kind::o_elevator,    Kind::o_elevator_large, Kind::o_elevator_huge,     Kind::o_cargo,
     Kind::o_cargo_large, Kind::o_elevator_move,  Kind::o_elevator_move_hor, Kind::o_coll_oneway2};
-inline constexpr std::array beam_kinds{Kind::o_laser_beam, Kind::o_laser_2_beam, Kind::o_laser_beam_h,
-                                       Kind::o_laser_beam_h2};
 
 }  // namespace vk

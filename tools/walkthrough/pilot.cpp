@@ -6,6 +6,7 @@
 
 #include "combat/turrets.hpp"
 #include "interface/pickups.hpp"
+#include "walkthrough/gates.hpp"
 #include "world/loot/lockpick.hpp"
 
 namespace vk {
@@ -102,7 +103,7 @@ bool Pilot::advance(Vec2 goal, double tolerance) {
     const auto path = find_path(Terrain(hands_), hero().position(), goal, tolerance);
     if (!path) return false;
     for (const Move& move : *path) {
-        wait_for_beams(move);
+        wait_at_gate(move);
         if (!perform(move) || interrupted()) break;
     }
     return true;
@@ -128,7 +129,7 @@ bool Pilot::perform(const Move& move, bool watchful) {
     return distance(hero().position(), move.landing) <= pace;
 }
 
-void Pilot::wait_for_beams(const Move& move) {
+void Pilot::wait_at_gate(const Move& move) {
     constexpr int just_gone_out = 4;
     const Rect body = hero().bbox();
     const double leap = move.start == Move::jump ? 324 : 0;
@@ -136,16 +137,16 @@ void Pilot::wait_for_beams(const Move& move) {
     const Rect swept = body.joined(there).joined(body.moved({0, -leap})).grown(20);
 
     const Instance* next = nullptr;
-    for (const Kind kind : beam_kinds) {
-        if (game_.collision_rectangle(body, kind) != nullptr) return;  // no place to linger
-        for (const Instance* beam : game_.all_in(Shape(swept), kind)) {
-            if (next == nullptr || hero().distance_to(*beam) < hero().distance_to(*next)) next = beam;
-        }
+    for (const Gate& gate : gates_near(game_, hero().position())) {
+        if (gate.lane.overlaps(body)) return;  // no place to linger
+        const bool nearer = next == nullptr || hero().distance_to(*gate.source) < hero().distance_to(*next);
+        if (gate.lane.overlaps(swept) && nearer) next = gate.source;
     }
     if (next == nullptr) return;
     // One that never switches has to be run through.
     const double spot = hero().x;
-    for (int waited = 0; waited < seconds(4) && (next->visible || hands_.dark_for(*next) > just_gone_out); ++waited) {
+    for (int waited = 0; waited < seconds(6) && (is_firing(*next) || hands_.dark_for(*next) > just_gone_out);
+         ++waited) {
         fighter_.engage(true);
         hands_.walk(steer(hero().x, spot, 2 * game_.stats.move_speed));
         hands_.step();
@@ -262,13 +263,28 @@ void Pilot::ride(Vec2 deck) {
         if (step > longest_errand) throw Stuck("the ride does not end");
         if (!read_tip()) {
             fighter_.engage(true);
-            hands_.walk(steer(hero().x, under()->x, 120));
+            keep_place_on(*under());
             hands_.step();
         }
     }
     if (under() == nullptr) throw Stuck("fell off the ride");
     hands_.wait(2);
     land();
+}
+
+/// On a carrier: at its front, backing away from a gate until that has just fired, and then dashing through.
+void Pilot::keep_place_on(const Instance& deck) {
+    const int ahead = sign(hands_.velocity_of(deck).x);
+    const double slack = deck.bbox().width() / 2 - 70;
+    int walk = steer(hero().x, deck.x + ahead * slack, ahead == 0 ? 120 : 30);
+
+    for (const Gate& gate : gates_near(game_, hero().position())) {
+        const double gap = (gate.lane.centre().x - hero().x) * ahead - (gate.lane.width() + hero().bbox().width()) / 2;
+        if (gap < 0 || gap > 70) continue;
+        const bool clear = !is_firing(*gate.source) && hands_.dark_for(*gate.source) < 20;
+        walk = clear ? ahead : -ahead;
+    }
+    if (ahead == 0 || (hero().x - deck.x) * walk < slack) hands_.walk(walk);
 }
 
 void Pilot::push(Vec2 box_place, double to_x) {
@@ -391,8 +407,15 @@ void Pilot::board(Kind platform, Vec2 near) {
     if (footing(hero())->id() != id) throw Stuck("missed the platform");
 }
 
-void Pilot::rise_above(double y) {
-    hold_until([&] { return hero().y <= y; }, patience, "nothing lifts the hero");
+void Pilot::soar(Vec2 top, double to_x) {
+    for (int step = 0; hero().y > top.y; ++step) {
+        if (step > patience) throw Stuck("nothing lifts the hero");
+        fighter_.engage(true);
+        hands_.walk(steer(hero().x, top.x, game_.stats.move_speed));
+        hands_.step();
+    }
+    steer_to(to_x, false);
+    if (hero().y > top.y + 300) throw Stuck("missed the ledge");
 }
 
 }  // namespace vk

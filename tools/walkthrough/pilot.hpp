@@ -31,7 +31,7 @@ public:
     // For what moves, which `go` does not reckon with.
     void steer_to(double x, bool jump);
     void board(Kind platform, Vec2 near);
-    void rise_above(double y);
+    void soar(Vec2 top, double to_x);
     /// Stands, fighting from the spot, until `done`.
     void hold_until(const std::function<bool()>& done, int limit, const char* what);
 
@@ -46,7 +46,8 @@ private:
     /// One stretch toward `goal`. False when no path leads there now.
     bool advance(Vec2 goal, double tolerance);
     bool perform(const Move& move, bool watchful = true);
-    void wait_for_beams(const Move& move);
+    void wait_at_gate(const Move& move);
+    void keep_place_on(const Instance& deck);
     void land();
     void pick_lock();
 

@@ -61,6 +61,11 @@ void push(Pilot& pilot, Words& words) {
     pilot.push(box, words.number());
 }
 
+void soar(Pilot& pilot, Words& words) {
+    const Vec2 top = words.point();
+    pilot.soar(top, words.number());
+}
+
 void fall(Pilot& pilot, Words& words) {
     try {
         pilot.steer_to(words.number(), false);
@@ -92,7 +97,7 @@ constexpr auto orders = std::to_array<Order>({
     {"ride", [](Pilot& pilot, Words& words) { pilot.ride(words.point()); }},
     {"walk", [](Pilot& pilot, Words& words) { pilot.steer_to(words.number(), false); }},
     {"jump", [](Pilot& pilot, Words& words) { pilot.steer_to(words.number(), true); }},
-    {"rise", [](Pilot& pilot, Words& words) { pilot.rise_above(words.number()); }},
+    {"soar", soar},
     {"fall", fall},
     {"push", push},
     {"board", board},
