@@ -2,6 +2,10 @@
 
 namespace vk {
 
-void add_menu_kinds(Catalogue& /*kinds*/) {}
+void add_story_kinds(Catalogue& kinds);
+
+void add_menu_kinds(Catalogue& kinds) {
+    add_story_kinds(kinds);
+}
 
 }  // namespace vk
