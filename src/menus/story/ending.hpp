@@ -10,6 +10,7 @@ public:
     static constexpr Kind object_index = Kind::o_ship_end;
     using Usable::Usable;
 
+    void create() override;
     void step() override;
     void draw(Canvas& canvas) override;
 
@@ -18,6 +19,10 @@ public:
 private:
     bool can_board() const;
     void board();
+    void draw_vapour(Canvas& canvas) const;
+    void draw_lamps(Canvas& canvas) const;
+
+    int age = 0;
 };
 
 /// Counts a game finished on Hardcore.

@@ -1,8 +1,8 @@
 #include "menus/story/intro.hpp"
 
-#include "frame/text.hpp"
 #include "frame/transition.hpp"
-#include "menus/story/cues.hpp"
+#include "menus/story/film/cues.hpp"
+#include "menus/story/film/film.hpp"
 #include "sounds.hpp"
 
 namespace vk {
@@ -25,6 +25,10 @@ void o_intro::step() {
     }
 }
 
+void o_intro::draw(Canvas& canvas) {
+    film::draw(canvas, percent_timer);
+}
+
 void o_intro::draw_gui(Canvas& canvas) {
     draw_title(canvas);
     fade_title();
@@ -32,9 +36,10 @@ void o_intro::draw_gui(Canvas& canvas) {
 
 void o_intro::draw_title(Canvas& canvas) const {
     constexpr std::string_view second_word = "KELMARA";
+    constexpr Font title_font{210, HAlign::centre, VAlign::middle};
     const Vec2 middle = game.gui_size / 2;
 
-    font_set(canvas, FontId::huge, HAlign::centre, VAlign::middle);
+    canvas.set_font(title_font);
     canvas.text(middle + Vec2{0, -90}, "VORN", {.colour = Colour::bgr(4670645), .alpha = alpha1});
     canvas.text(middle + Vec2{0, 90}, second_word, {.colour = Colour::bgr(14142665), .alpha = alpha2});
     canvas.text(middle + Vec2{canvas.measure(second_word).x / 2 + 80, 125}, "2",

@@ -11,6 +11,7 @@ public:
     using Object::Object;
 
     void step() override;
+    void draw(Canvas& canvas) override;
     void draw_gui(Canvas& canvas) override;
 
     int percent_timer = 0;
