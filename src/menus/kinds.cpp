@@ -14,6 +14,9 @@
 #include "menus/test_object.hpp"
 
 namespace vk {
+
+void add_story_kinds(Catalogue& kinds);
+
 namespace {
 
 void add_adverts(Catalogue& kinds) {
@@ -36,6 +39,7 @@ void add_menu_kinds(Catalogue& kinds) {
     kinds.add<o_death_screen>();
     kinds.add<o_TEST>();
     add_adverts(kinds);
+    add_story_kinds(kinds);
 }
 
 }  // namespace vk

@@ -190,7 +190,7 @@ void o_main_menu::draw_difficulties(Canvas& canvas) const {
         canvas.sprite(difficulty.picture, at - Vec2{0, 200});
         difficulty_buttons[index].draw(canvas, at, game.language[difficulty.name]);
 
-        font_set(canvas, FontId::description, HAlign::centre, VAlign::top);
+        font_set(canvas, FontId::small, HAlign::centre, VAlign::top);
         draw_text_outline(canvas, at + Vec2{0, 90}, game.language[difficulty.description],
                           {.colour = colour::light_grey, .wrap = 500, .line_height = 40});
     }

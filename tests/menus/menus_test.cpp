@@ -2,6 +2,7 @@
 
 #include "art/hero.hpp"
 #include "frame/save_keys.hpp"
+#include "hero/damage.hpp"
 #include "menus/achievements_screen.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/pause_menu.hpp"
@@ -35,7 +36,7 @@ std::optional<double> saved(const Rehearsal& play, std::string_view key) {
 }
 
 void die(TestRoom& room) {
-    room.game.stats.hp = 0;
+    player_hurt(room.hero(), 0, 100, 0);
     ASSERT_GT(room.step_until([&] { return room.game.exists(Kind::o_death_screen); }), 0);
 }
 

@@ -14,15 +14,16 @@ struct o_advert_video::Spot {
     std::string_view brand;
     SpriteId product;
     RigId pest;
+    AnimationId gait;
     Colour backdrop;
 };
 
 namespace {
 
 constexpr std::array spots{
-    o_advert_video::Spot{"BUG-OFF", sp_advert_spray, rig_enemy_bug, Colour::rgb(0x23879c)},
-    o_advert_video::Spot{"VOLTA", sp_advert_battery, rig_enemy_spike, Colour::rgb(0x6a48a8)},
-    o_advert_video::Spot{"SLICK", sp_advert_oil, rig_enemy_explosion, Colour::rgb(0xcf5426)},
+    o_advert_video::Spot{"BUG-OFF", sp_advert_spray, rig_enemy_bug, anim::run, Colour::rgb(0x23879c)},
+    o_advert_video::Spot{"VOLTA", sp_advert_battery, rig_enemy_spike, anim::run, Colour::rgb(0x6a48a8)},
+    o_advert_video::Spot{"SLICK", sp_advert_oil, rig_enemy_explosion, anim::idle, Colour::rgb(0xcf5426)},
 };
 
 // The script, in steps. The jingle is written to it.
@@ -41,7 +42,7 @@ void o_advert_video::choose_spot(int number, bool is_rewarded) {
     robot = Skeleton(game.rigs()[rig_player]);
     pest = Skeleton(game.rigs()[spot->pest]);
     robot.play(anim::run);
-    pest.play(anim::run);
+    pest.play(spot->gait);
 }
 
 // Only at the end of the step, so that whoever asked for the video has finished asking.
