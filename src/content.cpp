@@ -25,7 +25,6 @@ KindTable all_kinds() {
 #undef KIND
     });
     Catalogue kinds(table);
-    for (std::size_t kind = 0; kind < table.size(); ++kind) kinds.add_zone(static_cast<Kind>(kind));
     add_frame_kinds(kinds);
     add_hero_kinds(kinds);
     add_interface_kinds(kinds);

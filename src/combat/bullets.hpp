@@ -17,6 +17,8 @@ public:
     void step() override;
 
 protected:
+    /// One that a wall has ended strikes it once more as it goes in.
+    bool feels_walls() const override { return true; }
     void hit_wall(double away) override;
     virtual void hit_enemy(o_enemy_parent& enemy) = 0;
     virtual SoundId wall_sound() const;

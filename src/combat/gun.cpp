@@ -136,14 +136,16 @@ void Gun::turn_to_aim() {
 
 void Gun::let_fly() {
     const auto spread = static_cast<int>(game_.hit.accuracy);
-    double flight = heading();
+    int deviation = 0;
     for (int pellet = 0; pellet < model().pellets; ++pellet) {
         auto& bullet = static_cast<Bullet&>(game_.create(model().bullet, muzzle()));
-        flight = heading() + game_.random.whole(-spread, spread);
+        deviation = game_.random.whole(-spread, spread);
         bullet.firearm = index();
-        bullet.launch(flight, bullet_speed);
+        bullet.launch(heading() + deviation, bullet_speed);
     }
-    game_.each<o_camera>([&](o_camera& camera) { camera.shake_bullet_push = polar(bullet_speed / 50, flight); });
+    // The view recoils against the stick, which the barrel may not have caught up with.
+    const Vec2 push = polar(bullet_speed / 50, direction_of(game_.controls.aim_stick()) + deviation);
+    game_.each<o_camera>([&](o_camera& camera) { camera.shake_bullet_push = push; });
     muzzle_flash(game_, muzzle(), heading());
 
     angle_ += model().kick;

@@ -46,7 +46,7 @@ void add_effects(Catalogue& kinds) {
     kinds.add<Burst>(Kind::o_fx_fire_shoot, {.sprite = sp_muzzle_flash, .depth = layer::Bullets});
     kinds.add<Burst>(Kind::o_fx_fire_shoot_turret, {.sprite = sp_turret_flash, .depth = layer::Bullets});
     kinds.add<Burst>(Kind::o_fx_bullet_poison_shoot, {.depth = layer::Bullets});
-    kinds.add<Burst>(Kind::o_fx_impact_bullet, {.sprite = sp_wall_flash, .depth = layer::Bullets});
+    kinds.add<Burst>(Kind::o_fx_impact_bullet, {.sprite = sp_wall_flash, .depth = layer::Player});
     kinds.add<Burst>(Kind::o_fx_impact, {.sprite = sp_hit_flash, .depth = layer::Explosion});
     kinds.add<Burst>(Kind::o_fx_sparks, {.depth = layer::Objects});
     kinds.add<Burst>(Kind::o_fx_poison_explosion, {.depth = layer::Explosion});

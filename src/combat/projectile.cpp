@@ -19,7 +19,7 @@ void Projectile::fly() {
     move_light(position());
     if (blocked({h_speed, 0})) hit_wall(h_speed > 0 ? 180 : 360);
     x += h_speed;
-    if (exists() && blocked({0, v_speed})) hit_wall(v_speed > 0 ? 90 : 270);
+    if (feels_walls() && blocked({0, v_speed})) hit_wall(v_speed > 0 ? 90 : 270);
     y += v_speed;
 }
 

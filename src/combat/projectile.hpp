@@ -22,6 +22,8 @@ protected:
     void fly();
     /// Solids, doors and the huge lift's roof.
     virtual bool blocked(Vec2 move) const;
+    /// Whether the second half of a flight still tests for walls.
+    virtual bool feels_walls() const { return exists(); }
     /// `away` is the direction, along one axis, that points back from the wall.
     virtual void hit_wall(double away) = 0;
 

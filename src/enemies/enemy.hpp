@@ -27,6 +27,7 @@ public:
     void poison();
     /// Makes it wait for that many steps, forgetting the attack that it was winding up.
     void stun(int steps);
+    void wait_for(int steps);
 
     Target target = Kind::o_player;
     double hp_max;
@@ -67,7 +68,6 @@ protected:
     bool pausing() const { return time_passed > enemy_wander_distance; }
     /// Counts a step of the pause. True on the last, when the next spell has been drawn.
     bool pause_ends();
-    void wait_for(int steps);
     void start_chase();
     /// Counts a step of the chase, and gives up when its patience has run out.
     void tire(int rest);

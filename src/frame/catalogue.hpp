@@ -19,15 +19,15 @@ public:
 
     /// Name the kind where several share one class, which then tells them apart by `kind()`.
     template <class T>
-    void add(Kind kind, KindTraits traits) {
-        table_.define(kind, std::move(traits), [](World& world) -> std::unique_ptr<Instance> {
+    void add(Kind kind, const KindTraits& traits) {
+        table_.define(kind, traits, [](World& world) -> std::unique_ptr<Instance> {
             return std::make_unique<T>(static_cast<Game&>(world));
         });
     }
 
     template <class T>
-    void add(KindTraits traits = {}) {
-        add<T>(T::object_index, std::move(traits));
+    void add(const KindTraits& traits = {}) {
+        add<T>(T::object_index, traits);
     }
 
     /// An unseen block, for rooms to stretch over an area.
@@ -36,7 +36,7 @@ public:
         if (traits.mask.empty()) traits.mask = block_mask;
         traits.depth = layer::Collision;
         traits.visible = false;
-        add<T>(kind, std::move(traits));
+        add<T>(kind, traits);
     }
 
     /// A zone whose `collision` handler hears of the hero.

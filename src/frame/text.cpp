@@ -14,7 +14,7 @@ constexpr double size_of(FontId font) {
         case FontId::notification: return 60;
         case FontId::row: return 52;
         case FontId::label: return 46;
-        case FontId::name: return 44;
+        case FontId::name:
         case FontId::button: return 44;
         case FontId::count: return 40;
         case FontId::stats: return 36;

@@ -83,12 +83,14 @@ bool Actor::stop_at(Kind solid, double& speed, Vec2 axis) {
 
 void Actor::catch_fall_on(Kind platform) {
     if (v_speed <= 0) return;
-    const Instance* below = meeting(platform, {0, v_speed});
-    if (below == nullptr || overlaps(*below)) return;
+    for (const Instance* below : all_meeting(platform, {0, v_speed})) {
+        if (overlaps(*below)) continue;  // the head may be in one platform while the feet come down on the next
 
-    for (int moved = 0; moved < v_speed && !overlaps(*below, one_down); ++moved) y += 1;
-    refill_jumps();
-    v_speed = 0;
+        for (int moved = 0; moved < v_speed && !overlaps(*below, one_down); ++moved) y += 1;
+        refill_jumps();
+        v_speed = 0;
+        return;
+    }
 }
 
 Instance* Actor::platform_underfoot(Kind platform) const {

@@ -67,10 +67,10 @@ void o_player::step() {
 void o_player::take_input() {
     for (const int point : {0, 1}) {
         gun.pull_trigger();
+        if (point == 0 && game.input.pressed(Key::Space)) try_jump();
+        if (game.input.pressed(Key::R)) gun.ask_for_reload();
         take_touch_point(point);
     }
-    if (game.input.pressed(Key::Space)) try_jump();
-    if (game.input.pressed(Key::R)) gun.ask_for_reload();
     advance_swing(*this);
     gun.reload_speed_set();
 }

@@ -85,6 +85,9 @@ void Controls::handle_mouse(const SDL_Event& event, rt::Input& input) {
         const rt::Vec2 at = in_gui(position(event.button.x, event.button.y));
         if (event.type == SDL_MOUSEBUTTONDOWN) press(mouse, at, input);
         if (event.type == SDL_MOUSEBUTTONUP) lift(mouse, at, input);
+    } else if (event.button.button == SDL_BUTTON_MIDDLE || event.button.button == SDL_BUTTON_RIGHT) {
+        const rt::Key key = event.button.button == SDL_BUTTON_MIDDLE ? rt::Key::MouseMiddle : rt::Key::MouseRight;
+        event.type == SDL_MOUSEBUTTONDOWN ? input.key_down(key) : input.key_up(key);
     }
 }
 

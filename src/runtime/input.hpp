@@ -9,9 +9,11 @@ namespace rt {
 
 /// Keys go by their position on a US keyboard, whatever the layout.
 // clang-format off
-enum class Key { A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Space, Escape };
+enum class Key {
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Space, Escape, MouseMiddle, MouseRight
+};
 // clang-format on
-constexpr std::size_t key_count = static_cast<std::size_t>(Key::Escape) + 1;
+constexpr std::size_t key_count = static_cast<std::size_t>(Key::MouseRight) + 1;
 
 /// The left mouse button is touch point 0.
 constexpr int touch_count = 5;

@@ -213,7 +213,7 @@ TEST(SpawnTriggers, ReleaseOneEnemyWithItsOrders) {
                             {"o_coll_event_enemy_create 2000 1900 enemy=28 xscale=-1", Kind::o_enemy_bug, wander, -1},
                             {"o_coll_event_elevator_enemy 5000 1900 enemy=93", Kind::o_enemy_fly, wander, 1}}) {
         SCOPED_TRACE(cue.trigger);
-        Den den({.objects = {"o_elevator 5000 1900"}});
+        Den den({.objects = {"o_elevator 5000 1900 up_pos=1900 down_pos=1900"}});
         den.place(std::string(cue.trigger) + " xx=8000 yy=2000");
         den.step(5);
         ASSERT_EQ(den.game.count(Kind::o_enemy_parent), 1);

@@ -81,6 +81,15 @@ TEST(Hero, JumpsUpThroughAPlatformAndDropsThroughItOnRequest) {
     }
 }
 
+TEST(Hero, LandsOnAPlatformWithItsHeadInAnother) {
+    TestRoom room(
+        {.objects = {"o_coll_oneway 1800 1560 width=400 height=30", "o_coll_oneway 1800 1750 width=400 height=30"}});
+    room.step(2);
+    room.tap(Key::Space);
+    room.step(60);
+    EXPECT_EQ(room.hero().y, 1750);
+}
+
 TEST(Hero, IsCarriedByAConveyorTheWayItsRoomRuns) {
     for (const auto& [as, drift] : {std::pair{Room::rm_level_2, -60}, {Room::rm_level_10, 60}, {Room::rm_level_3, 0}}) {
         TestRoom room({.as = as, .objects = {"o_conveyor 1000 2000 width=2000 height=60"}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/feedback.hpp"
 #include "enemies/boss_corpse.hpp"
 #include "frame/save_keys.hpp"
 #include "hero/damage.hpp"
@@ -46,6 +47,15 @@ TEST(Hud, TheSecondBossHasItsBarAndMusicAsTheFirstHad) {
         EXPECT_EQ(audio.gain(snd_main), 1);
         corpse.destroy();
     }
+}
+
+TEST(Hud, HealingTakesThePlaceOfAWoundsPulse) {
+    Workshop room("item0_i=2 item0_n=1 equipped_slot_heal=1 equip_slot_heal=2 check_slot_heal=0");
+    player_hurt(room.hero(), 0, 4, 0);
+    room.tap(Key::X);
+    EXPECT_EQ(room.game.stats.hp, 9);
+    ASSERT_EQ(room.game.count(Kind::o_fx_feedback), 1);
+    EXPECT_EQ(room.game.first<o_fx_feedback>()->color.red, 0);
 }
 
 TEST(Hud, DeathShutsTheScreensAndBringsTheDeathScreenButNoPause) {

@@ -52,16 +52,22 @@ void ride_to_the_end(const Ride& ride, Gait gait) {
 
     for (int step = 0; deck.position() != ride.end; ++step) {
         ASSERT_LT(step, 600);
-        const Key key = gait == Gait::jumping ? Key::Space : step % 16 < 8 ? Key::D : Key::A;
-        const bool held = gait == Gait::walking || (gait == Gait::jumping && step == 4);
-        room.game.input.set_key(key, held);
+        if (gait == Gait::jumping && step == 4) room.game.input.key_down(Key::Space);
+        if (gait == Gait::walking && step % 8 == 0) {
+            room.game.input.release_all();
+            room.game.input.key_down(step % 16 == 0 ? Key::D : Key::A);
+        }
         room.step();
-        room.game.input.set_key(key, false);
 
         ASSERT_GE(gap(hero, deck), 0) << step;
-        if (gait != Gait::jumping) { ASSERT_LT(gap(hero, deck), 1) << step; }
-        if (gait == Gait::standing) { ASSERT_EQ(hero.x, deck.x) << step; }
+        if (gait != Gait::jumping) {
+            ASSERT_LT(gap(hero, deck), 1) << step;
+        }
+        if (gait == Gait::standing) {
+            ASSERT_EQ(hero.x, deck.x) << step;
+        }
     }
+    room.game.input.release_all();
     EXPECT_GE(room.step_until([&] { return hero.overlaps(deck, {0, 1}); }, 60), 0);
 }
 
@@ -76,9 +82,12 @@ TEST(Decks, TheHeroRidesEachForAWholeTripStandingWalkingAndJumping) {
 
 TEST(Decks, OtherRidersKeepTheirPlaceWhetherTheyStepBeforeTheDeckOrAfter) {
     const std::vector<std::pair<std::string, std::vector<std::size_t>>> riders{
-        {"o_enemy_bug", {0, 1, 2, 3, 4, 8, 9}},   {"o_enemy_spike", {0, 1, 2, 3, 4, 8, 9}},
-        {"o_box", {0, 1, 2, 3, 8}},               {"o_mine", {0, 1, 2, 3, 4, 8, 9}},
-        {"o_turret", {0, 1}},                     {"o_player_die", {0, 1, 2, 3, 4, 5, 6, 8, 9, 10}},
+        {"o_enemy_bug", {0, 1, 2, 3, 4, 8, 9}},
+        {"o_enemy_spike", {0, 1, 2, 3, 4, 8, 9}},
+        {"o_box", {0, 1, 2, 3, 8}},
+        {"o_mine", {0, 1, 2, 3, 4, 8, 9}},
+        {"o_turret", {0, 1}},
+        {"o_player_die", {0, 1, 2, 3, 4, 5, 6, 8, 9, 10}},
     };
     for (const auto& [kind, rides_taken] : riders) {
         for (const std::size_t index : rides_taken) {

@@ -125,6 +125,7 @@ private:
         std::vector<CutSprite> sprites = cut_sheets(area, area.sprite_sheets, SheetKind::sprites);
         append(sprites, cut_sheets(area, area.piece_sheets, SheetKind::pieces));
         std::vector<Name> names;
+        names.reserve(sprites.size());
         for (const CutSprite& cut : sprites) names.push_back({"SpriteId", "", cut.sprite.name, cut.where});
 
         const Pieces pieces = index_pieces(sprites);

@@ -22,7 +22,7 @@ public:
         cairo_surface_destroy(surface_);
     }
 
-    operator cairo_t*() const { return cairo_; }
+    operator cairo_t*() const { return cairo_; }  // NOLINT(*-explicit-*): it stands in every cairo call
     cairo_surface_t* surface() const { return surface_; }
 
     void transform(const rt::Transform& by) const {

@@ -55,6 +55,7 @@ rt::AtlasFile::Page fill_page(int page, std::vector<stbrp_rect>& waiting, std::v
 
 std::vector<rt::AtlasFile::Page> pack(const std::string& area, std::vector<Spot>& spots) {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(spots.size());
     for (const Spot& spot : spots) {
         waiting.push_back({.id = static_cast<int>(waiting.size()), .w = spot.image->width, .h = spot.image->height});
     }

@@ -135,9 +135,11 @@ private:
     }
 
     rt::SpriteId find_sprite(const std::string& piece, const std::string& skin, const Setting& mention) const {
+        const std::string skinned = piece + "@" + skin;
         for (const std::string& sheet : sheets_) {
-            for (const std::string& name : {piece + "@" + skin, piece}) {
-                const auto id = rt::SpriteId::named(sheet + "/" + name);
+            const std::string prefix = sheet + "/";
+            for (const std::string& name : {skinned, piece}) {
+                const auto id = rt::SpriteId::named(prefix + name);
                 if (pieces_.contains(id)) return id;
             }
         }

@@ -194,11 +194,11 @@ private:
 
     Drawing blank_drawing(Node node, const std::string& skin) const {
         const std::string_view tile = node.attribute("data-tile").value();
-        const Drawing drawing{.root_attributes = root_attributes(skin),
-                              .density = amount(node, "data-density", amount(root_, "data-density", world_density)),
-                              .box = rectangle(node, "data-box"),
-                              .tiles_x = tile == "x" || tile == "xy",
-                              .tiles_y = tile == "y" || tile == "xy"};
+        Drawing drawing{.root_attributes = root_attributes(skin),
+                        .density = amount(node, "data-density", amount(root_, "data-density", world_density)),
+                        .box = rectangle(node, "data-box"),
+                        .tiles_x = tile == "x" || tile == "xy",
+                        .tiles_y = tile == "y" || tile == "xy"};
         if (drawing.density == 0) throw SourceError(where(node), "data-density is 0");
         if (!tile.empty() && !((drawing.tiles_x || drawing.tiles_y) && drawing.box)) {
             throw SourceError(where(node), "data-tile is x, y or xy, and needs a data-box");

@@ -62,6 +62,7 @@ struct Request {
         if (!steps.empty()) return steps;
         const int count = std::min(frames, length);
         std::vector<double> spread;
+        spread.reserve(std::max(count, 0));
         for (int i = 0; i < count; ++i) spread.push_back(i == 0 ? 0 : i * length / (count - 1));
         return spread;
     }

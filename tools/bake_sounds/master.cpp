@@ -73,7 +73,8 @@ void cut_silence(Audio& audio) {
     const std::size_t fade_start = end / audio.channels;
     audio.samples.resize((fade_start + fade_frames) * audio.channels);
     for (std::size_t at = fade_start * audio.channels; at < audio.samples.size(); ++at) {
-        audio.samples[at] *= 1 - static_cast<float>(at / audio.channels - fade_start) / fade_frames;
+        const std::size_t frame = at / audio.channels;
+        audio.samples[at] *= 1 - static_cast<float>(frame - fade_start) / fade_frames;
     }
 }
 

@@ -106,7 +106,7 @@ std::span<const Scene> heavy_scenes() {
 void arm_for_the_bench(Game& game) {
     constexpr auto gun = static_cast<int>(Item::medium_machine_gun);
     constexpr auto ammo = static_cast<int>(Item::ammo);
-    const std::pair<const char*, int> kit[] = {
+    const std::initializer_list<std::pair<const char*, int>> kit = {
         {"item0_i", gun},        {"item0_n", 1},         {"item1_i", ammo},    {"item1_n", 5000},   {"bullets", 5000},
         {"equipped_slot[1]", 1}, {"equip_slot[1]", gun}, {"check_slot[1]", 0}, {"weapon_equip", 1}, {"exp_point", 3}};
     for (const auto& [key, value] : kit) game.save_file.write(section::savegame, key, value);

@@ -26,7 +26,7 @@ RoomLayout huge_room() {
 void dress_a_huge_room(benchmark::State& state) {
     const vk::Content content(VK_BAKED_DIR);
     const RoomLayout layout = huge_room();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Scenery scenery({layout, *content.themes, content.assets.atlas});
         benchmark::DoNotOptimize(scenery);
     }
@@ -37,7 +37,7 @@ void draw_a_huge_rooms_scenery(benchmark::State& state) {
     const vk::Content content(VK_BAKED_DIR);
     const Scenery scenery({huge_room(), *content.themes, content.assets.atlas});
     Canvas canvas(content.assets.atlas, content.assets.typeface);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         canvas.begin_world(Rect::sized({11600, 2785}, {2880, 1620}));
         for (const Plane plane : {Plane::vistas, Plane::walls, Plane::terrain, Plane::foreground}) {
             scenery.draw(plane, canvas, 0);

@@ -39,7 +39,7 @@ void replace_a_value(std::string& text, Random& random) {
     const std::size_t equals = text.find('=', any_place(text, random));
     if (equals == std::string::npos) return;
     const std::string plausible = std::to_string(random.whole(-2, 30));
-    const std::string value = random.choose<std::string>(
+    const auto value = random.choose<std::string>(
         {plausible, plausible, "-1e308", "1e308", "2147483648", "999999", "nan", "0.5", "", "\"\""});
     text.replace(equals + 1, text.find('\n', equals) - equals - 1, value);
 }

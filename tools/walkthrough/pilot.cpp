@@ -385,7 +385,9 @@ void Pilot::board(Kind platform, Vec2 near) {
             const double v_speed = game_.stats.jump_speed + 2 * (step - 1);
             feet += Vec2{game_.stats.move_speed * steer(feet.x, top.centre().x, game_.stats.move_speed), v_speed};
             const bool comes_down = v_speed > 6 && feet.y >= top.top && feet.y - v_speed < top.top - velocity.y;
-            if (comes_down) return std::abs(feet.x - top.centre().x) < top.width() / 2;
+            if (!comes_down) continue;
+            const bool buried = game_.collision_rectangle(Rect::centred(feet, {2, 2}), Kind::o_coll) != nullptr;
+            return !buried && std::abs(feet.x - top.centre().x) < top.width() / 2;
         }
         return false;
     };

@@ -46,6 +46,7 @@ void QuickBar::heal() {
     const int gain = use_medkit(game);
     if (gain == 0) return;
     game.audio.play(snd_heal);
+    game.destroy_all(Kind::o_fx_feedback);
     screen_pulse(game, game.hero()->position(), colour::green);
     game.hero()->flash_green = 5;
     notify(game, {gain, game.language[Text::health], colour::healing});

@@ -72,6 +72,7 @@ int use_medkit(State& state) {
     if (gain <= 0 || !state.belongings.inventory.has(medkit)) return 0;
     state.stats.hp += gain;
     state.belongings.part_with(medkit);
+    if (!state.belongings.inventory.has(medkit)) state.belongings.marked_new(medkit) = false;
     return gain;
 }
 

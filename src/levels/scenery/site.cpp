@@ -94,6 +94,7 @@ std::vector<Space> read_spaces(const RoomLayout& layout, const Themes& themes) {
 
 Outline outline_of(const RoomLayout& layout, const std::vector<Space>& spaces) {
     std::vector<Rect> areas;
+    areas.reserve(spaces.size());
     for (const Space& space : spaces) areas.push_back(space.area);
     std::vector<Rect> blocks;
     for (const Placement& object : layout.objects) {

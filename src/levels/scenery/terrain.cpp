@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "art/kit.hpp"
 #include "levels/scenery/dressing.hpp"
@@ -8,7 +9,7 @@ namespace {
 
 constexpr double trim_depth = 60;
 /// The diagonal of the smaller is one tile long.
-constexpr double chamfer_sizes[] = {340, 170};
+constexpr std::array chamfer_sizes{340.0, 170.0};
 
 /// Edges joined across spaces of one theme, so that a trim runs on through a doorway.
 std::vector<Edge> borders_of(const Site& site) {

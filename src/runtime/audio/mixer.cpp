@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <set>
 #include <tuple>
 
@@ -25,9 +24,11 @@ double attenuation(const Falloff& falloff, double distance) {
 
 }  // namespace
 
-template <class Key>
-auto Mixer::voices_of(Key key) {
-    return playing_ | std::views::filter([key](const Playing& playing) { return playing.is(key); });
+template <class Key, class Change>
+void Mixer::each_voice_of(Key key, Change change) {
+    for (Playing& playing : playing_) {
+        if (playing.is(key)) change(playing);
+    }
 }
 
 template <class Key>
@@ -68,19 +69,19 @@ void Mixer::stop(Voice voice) {
 }
 
 void Mixer::pause(SoundId sound) {
-    for (Playing& playing : voices_of(sound)) playing.paused = true;
+    each_voice_of(sound, [](Playing& playing) { playing.paused = true; });
 }
 
 void Mixer::pause(Voice voice) {
-    for (Playing& playing : voices_of(voice)) playing.paused = true;
+    each_voice_of(voice, [](Playing& playing) { playing.paused = true; });
 }
 
 void Mixer::resume(SoundId sound) {
-    for (Playing& playing : voices_of(sound)) playing.paused = false;
+    each_voice_of(sound, [](Playing& playing) { playing.paused = false; });
 }
 
 void Mixer::resume(Voice voice) {
-    for (Playing& playing : voices_of(voice)) playing.paused = false;
+    each_voice_of(voice, [](Playing& playing) { playing.paused = false; });
 }
 
 bool Mixer::is_playing(SoundId sound) const {
@@ -101,7 +102,7 @@ void Mixer::set_gain(SoundId sound, double gain, double milliseconds) {
 }
 
 void Mixer::set_gain(Voice voice, double gain, double milliseconds) {
-    for (Playing& playing : voices_of(voice)) playing.fader.fade_to(gain, milliseconds);
+    each_voice_of(voice, [&](Playing& playing) { playing.fader.fade_to(gain, milliseconds); });
 }
 
 double Mixer::gain(SoundId sound) const {
@@ -115,13 +116,13 @@ double Mixer::gain(Voice voice) const {
 }
 
 void Mixer::set_pitch(Voice voice, double pitch) {
-    for (Playing& playing : voices_of(voice)) playing.pitch = std::max(pitch, lowest_pitch);
+    each_voice_of(voice, [&](Playing& playing) { playing.pitch = std::max(pitch, lowest_pitch); });
 }
 
 void Mixer::set_position(Voice voice, Vec2 position) {
-    for (Playing& playing : voices_of(voice)) {
+    each_voice_of(voice, [&](Playing& playing) {
         if (playing.position) playing.position = position;
-    }
+    });
 }
 
 void Mixer::stop_all() {
@@ -196,9 +197,11 @@ std::vector<AudibleVoice> Mixer::audible_voices() const {
         if (gain >= faintest_gain) candidates.push_back({&playing, gain});
     }
     std::ranges::sort(candidates, std::greater{}, &Candidate::claim);
+    candidates.resize(std::min<std::size_t>(candidates.size(), AudioDevice::max_voices));
 
     std::vector<AudibleVoice> voices;
-    for (const auto& [playing, gain] : candidates | std::views::take(AudioDevice::max_voices)) {
+    voices.reserve(candidates.size());
+    for (const auto& [playing, gain] : candidates) {
         voices.push_back({.serial = playing->voice.serial,
                           .sound = playing->sound,
                           .loop = playing->loop,

@@ -110,8 +110,8 @@ private:
         bool is(Voice other) const { return voice == other; }
     };
 
-    template <class Key>
-    auto voices_of(Key key);
+    template <class Key, class Change>
+    void each_voice_of(Key key, Change change);
     template <class Key>
     const Playing* first_of(Key key) const;
 

@@ -57,6 +57,7 @@ void World::remove(Instance& instance, Ending ending) {
     destroyed_.push_back(&instance);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the world through its instances.
 void World::destroy_all(Kind kind) {
     each(kind, [](Instance& instance) { instance.destroy(); });
 }

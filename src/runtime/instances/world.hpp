@@ -68,7 +68,8 @@ public:
     template <class T = Instance, class Visit>
     void each(Kind kind, Visit&& visit) const {
         const std::vector<Instance*>& instances = members(kind).instances;
-        for (std::size_t i = 0, count = instances.size(); i < count; ++i) {
+        const std::size_t count = instances.size();
+        for (std::size_t i = 0; i < count; ++i) {
             if (instances[i]->exists()) visit(static_cast<T&>(*instances[i]));
         }
     }
@@ -101,7 +102,8 @@ protected:
     /// One phase: the active instances that were there when it began, in creation order.
     template <class Visit>
     void for_active(Visit&& visit) {
-        for (std::size_t i = 0, count = instances_.size(); i < count; ++i) {
+        const std::size_t count = instances_.size();
+        for (std::size_t i = 0; i < count; ++i) {
             if (instances_[i]->exists()) visit(*instances_[i]);
         }
     }
