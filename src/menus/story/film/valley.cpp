@@ -54,11 +54,13 @@ void draw_horizon(const Lens& screen, const Lens& ground, int time) {
     screen.canvas.rectangle(screen.canvas.visible(), tinted(Colour::rgb(0x1b2378), dusk));
     sky.band(sp_surface_sky, {}, dusk);
     draw_stars(screen, time, {seen.x * 0.03, 0}, lerp(0.3, 0.5, nightfall(time)));
+    // On a tall screen these keep to the top, clear of the title.
+    const Lens overhead = sky.on({0, (1080 - screen.canvas.visible().height()) * 1.3});
     for (const double x : {-1900, 700}) {
-        sky.draw(sp_surface_aurora, {x + 60 * std::sin(time * 0.006), -1090},
-                 {.yscale = 1 + 0.1 * std::sin(time * 0.02 + x), .alpha = 0.85});
+        overhead.draw(sp_surface_aurora, {x + 60 * std::sin(time * 0.006), -1090},
+                      {.yscale = 1 + 0.1 * std::sin(time * 0.02 + x), .alpha = 0.85});
     }
-    sky.draw(sp_surface_planet, {-800, -1130});
+    overhead.draw(sp_surface_planet, {-800, -1130});
     plane(0.14).band(sp_surface_peaks, {}, hills);
     plane(0.25).band(sp_surface_works, {0, 6}, hills);
     plane(0.45).band(sp_surface_ridge, {0, 50}, hills);
