@@ -53,7 +53,6 @@ TEST_F(Intro, ShowsTheTitleAndLeadsToTheCrashSiteWhateverIsPressed) {
     EXPECT_LT(intro().alpha1, 0.01);
     EXPECT_FALSE(game.changing_room());
 
-    game.replace_room(Room::rm_room_start, TestRoom::hall());
     step(80);
     EXPECT_EQ(game.room(), Room::rm_room_start);
 }

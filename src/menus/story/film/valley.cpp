@@ -33,7 +33,8 @@ Lens camera(const Lens& screen, int time) {
     const double leave = ease(share(time, cue::title - 30, cue::title_held));
     const double zoom = lerp(lerp(0.42, 0.66, ease(share(time, cue::crash, pilot_wakes))), 0.5, leave);
     const double looks_at = lerp(lerp(-3900, 260, chase), 1230, leave);
-    return screen.on({-looks_at * zoom, lerp(350, 440, leave)}, zoom);
+    const double bottom = screen.canvas.visible().height() / 2;
+    return screen.on({-looks_at * zoom, bottom - lerp(190, 100, leave)}, zoom);
 }
 
 /// Night falls for the title.
@@ -52,12 +53,14 @@ void draw_horizon(const Lens& screen, const Lens& ground, int time) {
 
     screen.canvas.rectangle(screen.canvas.visible(), tinted(Colour::rgb(0x1b2378), dusk));
     sky.band(sp_surface_sky, {}, dusk);
-    draw_stars(screen, time, {seen.x * 0.03, 0}, lerp(0.35, 1, nightfall(time)));
+    draw_stars(screen, time, {seen.x * 0.03, 0}, lerp(0.3, 0.5, nightfall(time)));
+    // On a tall screen these keep to the top, clear of the title.
+    const Lens overhead = sky.on({0, (1080 - screen.canvas.visible().height()) * 1.3});
     for (const double x : {-1900, 700}) {
-        sky.draw(sp_surface_aurora, {x + 60 * std::sin(time * 0.006), -1090},
-                 {.yscale = 1 + 0.1 * std::sin(time * 0.02 + x), .alpha = 0.85});
+        overhead.draw(sp_surface_aurora, {x + 60 * std::sin(time * 0.006), -1090},
+                      {.yscale = 1 + 0.1 * std::sin(time * 0.02 + x), .alpha = 0.85});
     }
-    sky.draw(sp_surface_planet, {-800, -1130});
+    overhead.draw(sp_surface_planet, {-800, -1130});
     plane(0.14).band(sp_surface_peaks, {}, hills);
     plane(0.25).band(sp_surface_works, {0, 6}, hills);
     plane(0.45).band(sp_surface_ridge, {0, 50}, hills);
