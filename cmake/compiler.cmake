@@ -10,6 +10,8 @@ add_compile_options(-ffp-contract=off)
 
 option(VK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(VK_SANITIZE)
+    # The instrumentation makes GCC see unset values inside <regex>.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -47,7 +47,7 @@ void o_enemy_boss_bug::enemy_script() {
     Boss::enemy_script();
 }
 
-void o_enemy_boss_bug::enemy_wander() {
+void o_enemy_boss_bug::enemy_boss_wander() {
     stroll();
     if (const Instance* quarry = target.find(game); quarry != nullptr && distance_to(*quarry) <= aggro_radius) {
         face_target();
@@ -56,7 +56,7 @@ void o_enemy_boss_bug::enemy_wander() {
     move();
 }
 
-void o_enemy_boss_bug::enemy_chase() {
+void o_enemy_boss_bug::enemy_boss_chase() {
     pursue();
     move();
 }
@@ -108,7 +108,7 @@ void o_enemy_boss_bug::land_strike() {
     ++counter_attack;
 }
 
-void o_enemy_boss_bug::call_for_help() {
+void o_enemy_boss_bug::boss_spawn_enemy() {
     for (const Vec2 at : help_comes_from) {
         summon(game.random.choose({Kind::o_enemy_bug, Kind::o_enemy_fly, Kind::o_enemy_explosion}), at);
     }

@@ -18,14 +18,17 @@ public:
 
 private:
     void enemy_script() override;
-    void enemy_wander() override;
-    void enemy_chase() override;
-    void enemy_boss_dash();
+    void enemy_wander() override { enemy_boss_wander(); }
+    void enemy_chase() override { enemy_boss_chase(); }
     void stop_waiting() override;
     bool target_in_reach() const override;
     void land_strike() override;
-    void call_for_help() override;
+    void call_for_help() override { boss_spawn_enemy(); }
 
+    void enemy_boss_wander();
+    void enemy_boss_chase();
+    void enemy_boss_dash();
+    void boss_spawn_enemy();
     void pursue();
     void rush();
     void start_dash();

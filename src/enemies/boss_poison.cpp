@@ -41,10 +41,11 @@ void o_enemy_boss_poison::create() {
 
 void o_enemy_boss_poison::enemy_script() {
     if (state == EnemyState::shot) return enemy_boss2_shot();
+    if (state == EnemyState::jump) return enemy_boss2_jump();
     Boss::enemy_script();
 }
 
-void o_enemy_boss_poison::enemy_wander() {
+void o_enemy_boss_poison::enemy_boss2_wander() {
     go(move_speed);
     ++timer_run;
     if (skeleton.animation() != anim::run) patrol_time = game.random.choose({50, 100, 150});
@@ -113,7 +114,7 @@ void o_enemy_boss_poison::on_alarm(int number) {
     if (number == swing_ends) skeleton.play(anim::attack_false, scythe_track);
 }
 
-void o_enemy_boss_poison::call_for_help() {
+void o_enemy_boss_poison::boss2_spawn_enemy() {
     for (const Vec2 at : help_comes_from) summon(Kind::o_enemy_explosion, at);
 }
 

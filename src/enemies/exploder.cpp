@@ -23,7 +23,8 @@ constexpr double attack_radius = 280;
 
 }  // namespace
 
-o_enemy_explosion::o_enemy_explosion(Game& game) : Flier(game, exploder, {.centre = 100, .eyes = 100, .aim = 200}) {}
+o_enemy_explosion::o_enemy_explosion(Game& game)
+    : Flier(game, exploder, {.centre = 100, .eyes = 100, .first_aim = 160, .aim = 200}) {}
 
 bool o_enemy_explosion::target_in_reach() const {
     const Instance* quarry = target.find(game);

@@ -24,7 +24,7 @@ void Flier::enemy_wander() {
 
     target = Kind::o_player;
     if (const o_player* hero = game.hero(); hero != nullptr && sees(*hero)) {
-        dir = direction_between(centre(), aim_point(*hero));
+        dir = direction_between(centre(), {hero->x, hero->y - bearings.first_aim});
         start_chase();
     }
     move();

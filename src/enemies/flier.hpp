@@ -8,11 +8,12 @@ namespace vk {
 /// and hunts only the hero.
 class Flier : public o_enemy_parent {
 public:
-    /// Heights: the first two above its own origin, the last above the hero's feet.
+    /// Heights: the first two above its own origin, the others above the hero's feet.
     struct Bearings {
         double centre = 0;  ///< What it measures and steers from.
         double eyes = 0;
-        double aim = 0;  ///< What it flies at.
+        double first_aim = 0;  ///< What it turns to as it notices the hero.
+        double aim = 0;        ///< What it flies at.
     };
 
     Flier(Game& game, const Species& species, Bearings bearings) : o_enemy_parent(game, species), bearings(bearings) {}

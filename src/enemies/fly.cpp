@@ -22,7 +22,7 @@ constexpr Species flyer{
 
 }  // namespace
 
-o_enemy_fly::o_enemy_fly(Game& game) : Flier(game, flyer, {.centre = 0, .eyes = 150, .aim = 150}) {}
+o_enemy_fly::o_enemy_fly(Game& game) : Flier(game, flyer, {.centre = 0, .eyes = 150, .first_aim = 150, .aim = 150}) {}
 
 bool o_enemy_fly::target_in_reach() const {
     return target_in(Shape(Rect::between(ahead(50, 150), ahead(130, 0))));

@@ -123,7 +123,9 @@ Item Fighter::weapon_against(const o_enemy_parent& enemy) const {
     const Item melee = kit_.best_melee();
     if (firearm == Item::none || melee == Item::none) return firearm == Item::none ? melee : firearm;
     const bool swapping_is_quick = game_.stats.player_slots > 1;
-    return is_flier(enemy) || is_boss(enemy) || kit_.rounds() >= plenty || !swapping_is_quick ? firearm : melee;
+    if (is_flier(enemy) || is_boss(enemy) || !swapping_is_quick) return firearm;
+    const bool inside_the_muzzle = std::abs(enemy.x - hands_.hero().x) < melee_reach;
+    return kit_.rounds() >= plenty && !inside_the_muzzle ? firearm : melee;
 }
 
 double Fighter::reach_of(Item weapon, const o_enemy_parent& enemy) const {

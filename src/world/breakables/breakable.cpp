@@ -54,6 +54,9 @@ void Breakable::sound_hit(Blow blow) const {
     if (reaction.clangs) {
         const SoundId sound = stuff_.metal ? snd_melee_impact_metal : snd_melee_impact;
         game.audio.play(sound, {.priority = reaction.priority, .pitch = varied_pitch()});
+    } else if (blow == Blow::turret_bullet) {
+        // A wall turret may hammer at a box for ever, so this one does not carry far.
+        play_while_hero_lives(snd_box_hit, {1000, 500}, {.pitch = varied_pitch()});
     } else if (blow != Blow::explosion || stuff_.heard_in_a_blast) {
         const SoundId sound = stuff_.metal ? snd_barrel_hit : snd_box_hit;
         const bool rings = is(Kind::o_barrel) && !reaction.sparks;
