@@ -40,6 +40,14 @@ void Bullet::step() {
     hit_enemies();
 }
 
+void Bullet::hit_at_point_blank(Vec2 breech) {
+    const Shape barrel = Shape::line(breech, position());
+    if (game.first_in(barrel, Kind::o_coll) != nullptr || game.first_in(barrel, Kind::o_coll_door) != nullptr) return;
+    for (Instance* enemy : game.all_in(barrel, Kind::o_enemy_parent)) {
+        if (exists() && first_hit_on(*enemy)) hit_enemy(static_cast<o_enemy_parent&>(*enemy));
+    }
+}
+
 void Bullet::hit_wall(double away) {
     FriendlyBullet::hit_wall(away);
     if (!has_module(&Firearm::bullet_bounce)) return destroy();

@@ -34,6 +34,10 @@ public:
     void collision(Instance& breakable) override;
     void outside_view() override { destroy(); }
 
+    /// The muzzle is well ahead of the hero and the first step's flight is not tested, so without this a shot would
+    /// pass through an enemy that is close enough to bite.
+    void hit_at_point_blank(Vec2 breech);
+
     int firearm = 0;  ///< 0: one without modules.
 
 protected:

@@ -142,6 +142,7 @@ void Gun::let_fly() {
         deviation = game_.random.whole(-spread, spread);
         bullet.firearm = index();
         bullet.launch(heading() + deviation, bullet_speed);
+        bullet.hit_at_point_blank(muzzle() - polar(model().muzzle_distance, heading()));
     }
     // The view recoils against the stick, which the barrel may not have caught up with.
     const Vec2 push = polar(bullet_speed / 50, direction_of(game_.controls.aim_stick()) + deviation);

@@ -43,6 +43,19 @@ TEST(Firearms, EachFiresAtItsOwnPaceAfterTenStepsOfAiming) {
     }
 }
 
+TEST(Firearms, NoneShootsThroughAnEnemyAtPointBlank) {
+    for (int firearm = 1; firearm <= firearm_count; ++firearm) {
+        TestRoom room({.saved = holding(firearm_items[firearm - 1])});
+        room.game.weapons.firearms[firearm].magazine = 1;
+        auto& bug = room.place<o_enemy_parent>("o_enemy_bug 2060 2000");
+        bug.hp = 1000;
+        bug.stun(seconds(1));
+        room.push_aim_stick(0);
+        room.step(15);
+        EXPECT_LT(bug.hp, 1000) << firearm;
+    }
+}
+
 TEST(Firearms, BulletsLeaveTheDrawnMuzzleInBothFacings) {
     for (int firearm = 1; firearm <= firearm_count; ++firearm) {
         for (const double aim : {30.0, 150.0}) {
