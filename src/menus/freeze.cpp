@@ -11,10 +11,13 @@ void Freeze::begin() {
 }
 
 void Freeze::end() {
+    Game& game = owner_.game;
     paused = false;
     drop_picture();
-    owner_.game.audio.resume_all();
-    owner_.game.activate_all();
+    game.audio.resume_all();
+    game.activate_all();
+    // A hero who died in the step before the freeze must not get up beside the corpse.
+    if (game.hero_died()) game.each(Kind::o_player, [](Instance& hero) { hero.deactivate(); });
 }
 
 void Freeze::abandon() {

@@ -155,6 +155,16 @@ TEST(PauseMenu, BothWaysOutComeBackToTheStateOnEnteringTheRoom) {
     }
 }
 
+TEST(PauseMenu, DoesNotRaiseAHeroWhoDiedAsItOpened) {
+    TestRoom room;
+    room.game.input.key_down(Key::Escape);
+    room.step();
+    player_hurt(room.hero(), 0, 100, 0);
+    choose(room, upper_row);
+    EXPECT_FALSE(room.game.exists(Kind::o_pause));
+    EXPECT_EQ(room.game.hero(), nullptr);
+}
+
 TEST(DeathScreen, PlaysAgainFromTheLastSave) {
     TestRoom room({.saved = "hp=4"});
     die(room);

@@ -39,11 +39,11 @@ GLuint Pages::page(int index) {
     page.last_frame = frame_;
     if (!page.texture) {
         const rt::AtlasPage& baked = atlas_.pages()[index];
-        const auto pixels = rt::read_pixels(baked);
-        page.bytes = pixels.size();
+        pixels_ = rt::read_pixels(baked, std::move(pixels_));
+        page.bytes = pixels_.size();
         bytes_ += page.bytes;
         release_stale_pages();
-        page.texture = make_texture(GL_RGBA, baked.width, baked.height, pixels.data());
+        page.texture = make_texture(GL_RGBA, baked.width, baked.height, pixels_.data());
     }
     return page.texture.name();
 }

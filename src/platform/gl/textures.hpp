@@ -36,6 +36,7 @@ private:
     const rt::Atlas& atlas_;
     const rt::Typeface& typeface_;
     std::vector<Page> pages_;
+    std::vector<std::uint8_t> pixels_;  ///< Of the page read last, kept for its memory.
     Texture font_;
     std::size_t bytes_ = 0;
     std::int64_t frame_ = 0;

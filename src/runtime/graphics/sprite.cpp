@@ -46,12 +46,13 @@ const Sprite* Atlas::find(SpriteId id) const {
     return found == sprites_.end() ? nullptr : &found->second;
 }
 
-std::vector<std::uint8_t> read_pixels(const AtlasPage& page) {
+std::vector<std::uint8_t> read_pixels(const AtlasPage& page, std::vector<std::uint8_t> recycled) {
     constexpr std::size_t pixel_size = sizeof(std::uint32_t);
     const auto damaged = [&] { return FatalError(page.file.string() + " is damaged"); };
     const auto words = read_baked<std::vector<std::uint32_t>>(page.file);
 
-    std::vector<std::uint8_t> pixels(pixel_size * page.width * page.height);
+    std::vector<std::uint8_t> pixels = std::move(recycled);
+    pixels.assign(pixel_size * page.width * page.height, 0);
     std::size_t filled = 0;
     for (std::size_t next = 0; next < words.size();) {
         const bool repeats = (words[next] & repeat_bit) != 0;

@@ -60,6 +60,7 @@ private:
 };
 
 /// Premultiplied RGBA, top row first. Throws `FatalError`.
-std::vector<std::uint8_t> read_pixels(const AtlasPage& page);
+/// Works in the memory of `recycled`, if one is given: on some machines fresh memory costs more than the reading.
+std::vector<std::uint8_t> read_pixels(const AtlasPage& page, std::vector<std::uint8_t> recycled = {});
 
 }  // namespace rt
