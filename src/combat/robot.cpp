@@ -77,7 +77,7 @@ void o_bot::burn() {
     hp -= 1;
     flash = 5;
     skeleton.restart(anim::hit);
-    game.audio.play(snd_melee_impact);
+    game.audio.play(snd_melee_impact, {.priority = 15, .pitch = varied_pitch()});
     impact(game, middle_of(*this));
     jolt_camera(game);
 }

@@ -20,11 +20,13 @@ void write(Game& game, const std::vector<SaveKey>& keys) {
     game.save_file.commit();
 }
 
-/// A row that lost its item or its count to a damaged key is empty.
+/// A row that lost its item or its count to a damaged key is empty, and so is a second row of ammunition, which the
+/// reserve would know nothing of.
 void drop_broken_rows(ItemGrid& grid) {
     for (int row = 0; row < ItemGrid::most_rows; ++row) {
         Stack& stack = grid.rows[row];
-        if (row >= grid.slots || stack.empty() || stack.count == 0) stack = {};
+        const bool second_ammo = stack.item == Item::ammo && grid.row_of(Item::ammo) != row;
+        if (row >= grid.slots || stack.empty() || stack.count == 0 || second_ammo) stack = {};
     }
 }
 

@@ -36,8 +36,11 @@ bool Usable::hero_within(double dist) const {
 }
 
 bool Usable::hero_inside(const Rect& reach) const {
+    constexpr double foot = 5;
     const o_player* hero = game.hero();
-    return hero != nullptr && reach.moved(position()).contains(hero->position());
+    if (hero == nullptr) return false;
+    const Vec2 feet = hero->position() - position();
+    return reach.contains(feet + Vec2{-foot, -foot}) && reach.contains(feet + Vec2{foot, 0});
 }
 
 bool Usable::use_pressed() const {

@@ -29,7 +29,7 @@ public:
     void step() override;
     void on_alarm(int number) override { arm(hatches.at(number)); }
 
-    Handle<CallButton> button;
+    Handle<PushButton> button;
 
 private:
     std::array<Handle<o_hatch>, 2> hatches;

@@ -13,11 +13,11 @@ void hold_game(Game& game, bool held) {
     if (auto* interface = game.first<o_interface>()) interface->hide = held;
 }
 
-bool any_touch_released(const Input& input) {
+bool any_pointer_released(const Input& input) {
     for (int point = 0; point < touch_count; ++point) {
         if (input.touch(point).released) return true;
     }
-    return false;
+    return input.released(Key::MouseRight) || input.released(Key::MouseMiddle);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void TipPanel::draw_gui(Canvas& canvas) {
     if (!holds_game && game.room() == Room::rm_level_2) return destroy();
 
     canvas.sprite(sp_tip_continue, {centre.x, panel.bottom + 4 * std::sin(timer / 8.0)});
-    if (any_touch_released(game.input)) close();
+    if (any_pointer_released(game.input)) close();
 }
 
 /// The interface outlives the room and must not stay hidden.

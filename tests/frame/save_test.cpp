@@ -79,5 +79,11 @@ TEST(SaveFile, AValueThatTheGameCannotHoldReadsAsItsDefault) {
     }
 }
 
+TEST(SaveFile, ASecondRowOfAmmunitionIsDropped) {
+    const TestRoom room({.saved = "bullets=5 item0_i=4 item0_n=5 item1_i=4 item1_n=90"});
+    EXPECT_EQ(room.game.belongings.inventory.rows[0], (Stack{Item::ammo, 5}));
+    EXPECT_TRUE(room.game.belongings.inventory.rows[1].empty());
+}
+
 }  // namespace
 }  // namespace vk

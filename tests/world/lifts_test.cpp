@@ -3,6 +3,7 @@
 #include "enemies/enemy.hpp"
 #include "sounds.hpp"
 #include "support/test_room.hpp"
+#include "world/hazards/hatch.hpp"
 #include "world/lifts/carrier.hpp"
 #include "world/lifts/conveyor.hpp"
 #include "world/lifts/huge_lift.hpp"
@@ -180,6 +181,31 @@ TEST(Stream, ItsButtonReversesTheCabinsWhichEndOutsideTheRoom) {
     EXPECT_EQ(stream_direction(room.game), 1);
 }
 
+TEST(Stream, ACabinCarriesTheHeroBothWaysAndSetsHimDownOnTheFloor) {
+    TestRoom room({.as = Room::rm_level_9, .objects = {"o_coll_event_elevators 0 0"}});
+    auto& spawner = *room.game.first<o_coll_event_elevators>();
+    const auto& cabin = room.place<Deck>("o_elevator_large 5480 1200");
+    board(room, cabin);
+    const auto unseated = [&] { return gap(room.hero(), cabin) < 0 || gap(room.hero(), cabin) >= 1; };
+    for (const double speed : {8, -8}) {
+        EXPECT_EQ(room.step_until(unseated, 40), -1);
+        EXPECT_EQ(cabin.v_speed, speed);
+        EXPECT_FALSE(room.game.exists(Kind::o_textbox));
+        spawner.reverse();
+    }
+
+    ASSERT_GT(room.step_until([&] { return cabin.y > TestRoom::floor + 200; }, 200), 0);
+    EXPECT_NEAR(room.hero().y, TestRoom::floor, 1);
+}
+
+TEST(Stream, ItsButtonCanSetOffAHatchEvent) {
+    TestRoom room({.as = Room::rm_level_9,
+                   .objects = {"o_elevator_large_button 2000 2000 id=100001", "o_hatch 9000 1500 id=100002",
+                               "o_coll_event_1 0 0 button=100001 hatch1=100002"}});
+    room.tap(Key::E);
+    EXPECT_NEAR(room.step_until([&] { return room.game.first<o_hatch>()->hatch_active; }, 200), seconds(3), 2);
+}
+
 TEST(Carrier, ItsButtonFetchesTheLargeOneFromTheRight) {
     TestRoom room({.objects = {"o_cargo_large 6000 2000 id=100001 left_pos=3000 right_pos=6000 button=100002",
                                "o_cargo_button 2000 2000 id=100002 elevator=100001"}});
@@ -199,6 +225,23 @@ TEST(SinkingPlatform, SetsTheHeroDownOnTheFloorAndRisesToItsTop) {
     room.step(200);
     EXPECT_EQ(platform.y, 1500);
     EXPECT_FALSE(platform.moving());
+}
+
+TEST(Conveyor, PushesTheHeroTheWayOfItsRoomOnlyWhileHeStandsOnIt) {
+    const std::vector<std::pair<Room, double>> belts{
+        {Room::rm_level_2, -6}, {Room::rm_level_10, 6}, {Room::rm_level_25, -6}, {Room::rm_level_8, 0}};
+    for (const auto& [as, push] : belts) {
+        TestRoom room({.as = as, .objects = {"o_conveyor 1000 2000 width=2000 height=96"}});
+        const auto drift = [&] {
+            const double start = room.hero().x;
+            room.step(10);
+            return room.hero().x - start;
+        };
+        EXPECT_EQ(drift(), 10 * push);
+        room.game.input.key_down(Key::Space);
+        room.step(3);
+        EXPECT_EQ(drift(), 0);
+    }
 }
 
 TEST(Conveyor, ItsBoxCarriesTheHeroAndTakesItsLidAlongWhenItGoes) {

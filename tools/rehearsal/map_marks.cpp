@@ -80,7 +80,8 @@ void draw_map_marks(Game& game, double pixel) {
     Marker marker(game, pixel);
     marker.ruler();
     for (const Instance* instance : game.all()) {
-        if (!instance->traits().visible && !instance->mask.empty() && !instance->is(Kind::o_coll)) marker.zone(*instance);
+        if (!instance->traits().visible && !instance->mask.empty() && !instance->is(Kind::o_coll))
+            marker.zone(*instance);
     }
     for (const Placement& placement : game.layout().objects) marker.settings_of(placement);
 }

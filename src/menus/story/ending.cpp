@@ -24,19 +24,23 @@ struct ShipLamp {
     double dimmest;  ///< 0 blinks; more only breathes.
 };
 
-constexpr ShipLamp lamps[] = {
-    {{-456, -402}, 110, Colour::rgb(0xff4a3d), 80, 0},    {{196, -336}, 80, Colour::rgb(0xff4a3d), 110, 0},
-    {{0, -207}, 90, Colour::rgb(0x59f06a), 50, 0},        {{520, -40}, 90, Colour::rgb(0xfff1c9), 200, 0.5},
-    {{-550, -158}, 130, Colour::rgb(0x3b8cf0), 130, 0.4}, {{-550, -18}, 130, Colour::rgb(0x3b8cf0), 130, 0.4},
+constexpr auto lamps = std::to_array<ShipLamp>({
+    {{-456, -402}, 110, Colour::rgb(0xff4a3d), 80, 0},
+    {{196, -336}, 80, Colour::rgb(0xff4a3d), 110, 0},
+    {{0, -207}, 90, Colour::rgb(0x59f06a), 50, 0},
+    {{520, -40}, 90, Colour::rgb(0xfff1c9), 200, 0.5},
+    {{-550, -158}, 130, Colour::rgb(0x3b8cf0), 130, 0.4},
+    {{-550, -18}, 130, Colour::rgb(0x3b8cf0), 130, 0.4},
     {{0, 90}, 220, Colour::rgb(0x805a1e), 170, 0.6},
-};
+});
 
 struct Vent {
     Vec2 at;
     Vec2 reach;
 };
 
-constexpr Vent vents[] = {{{-540, -158}, {-190, -90}}, {{-540, -18}, {-220, -40}}, {{230, 70}, {40, 110}}};
+constexpr auto vents =
+    std::to_array<Vent>({{{-540, -158}, {-190, -90}}, {{-540, -18}, {-220, -40}}, {{230, 70}, {40, 110}}});
 
 }  // namespace
 

@@ -21,8 +21,8 @@ constexpr Reaction reaction_to(Blow blow) {
     switch (blow) {
         case Blow::bullet:
         case Blow::spike: return {.sparks = false};
-        case Blow::melee: return {.priority = 15, .clangs = true};
-        case Blow::laser: return {.clangs = true};
+        case Blow::melee:
+        case Blow::laser: return {.priority = 15, .clangs = true};
         case Blow::explosion:
         case Blow::enemy_strike: return {.priority = 10};
         case Blow::turret_bullet: return {};

@@ -21,6 +21,7 @@ constexpr Drive large_carrier{
     .speed = 6,
     .call_speed = 15,
     .engine = snd_elevator_engine,
+    .engine_loops_when_called = false,
     .arrival = snd_elevator_arrive,
     .lamp_height = 130,
     .lamp_scale = 2.6,

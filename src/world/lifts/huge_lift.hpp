@@ -33,7 +33,7 @@ private:
     void settle_hatch();
 
     bool _hit = false;
-    int timer_hit = 0;
+    int timer_hit = 1;
 };
 
 /// The huge lift's roof: a deck of its own for the walkers that drop onto it.

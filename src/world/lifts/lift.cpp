@@ -14,6 +14,7 @@ constexpr Drive small_lift{
     .call_speed = 8,
     .engine = snd_elevator_engine,
     .engine_loops = false,
+    .engine_loops_when_called = false,
     .arrival = snd_elevator_arrive,
     .lamp_scale = 1.6,
     .hitch_height = 410,

@@ -6,6 +6,11 @@
 #include "world/lifts/trackwork.hpp"
 
 namespace vk {
+namespace {
+
+constexpr double shortest_pole = 400;  // keeps what it hangs from over the hero's head
+
+}  // namespace
 
 void MovingPlatform::read_settings(Settings& settings) {
     settings.read("spd", spd);
@@ -26,7 +31,11 @@ void o_elevator_move::read_settings(Settings& settings) {
 }
 
 void o_elevator_move::create() {
+    constexpr double foot_of_pole = 115;
     ceiling_ = ceiling_above({x, up_pos + mask.top});
+    // A pole that falls short of the ceiling has its winch let down to it on cables.
+    const double lowest = up_pos + mask.top - shortest_pole;
+    winch_y_ = line_h > 0 ? std::max(ceiling_, std::min(y + foot_of_pole - line_h, lowest)) : ceiling_;
 }
 
 void o_elevator_move::step() {
@@ -58,8 +67,14 @@ void o_elevator_move::yield_to_load(const Instance* enemy) {
 }
 
 void o_elevator_move::draw(Canvas& canvas) {
-    draw_upright(canvas, sp_platform_ver, position(), ceiling_, y);
-    canvas.sprite(sp_lift_winch, {x, ceiling_});
+    constexpr double winch_shoulder = 80;
+    if (winch_y_ > ceiling_) {
+        for (const double side : {-winch_shoulder, winch_shoulder}) {
+            draw_upright(canvas, sp_rope, {x + side, winch_y_}, ceiling_, winch_y_);
+        }
+    }
+    draw_upright(canvas, sp_platform_ver, position(), winch_y_, y);
+    canvas.sprite(sp_lift_winch, {x, winch_y_});
     draw_self(canvas);
 }
 
@@ -78,7 +93,6 @@ void o_elevator_move_hor::step() {
 }
 
 void o_elevator_move_hor::draw(Canvas& canvas) {
-    constexpr double shortest_pole = 400;  // keeps the trolley over the hero's head
     const double deck_top = y + mask.top;
     const double rail = deck_top - std::max(line_h, shortest_pole);
     draw_track(canvas, left_pos + mask.left, right_pos + mask.right, rail);

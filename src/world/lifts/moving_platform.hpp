@@ -12,7 +12,7 @@ public:
     void read_settings(Settings& settings) override;
 
     double spd = 4;
-    double line_h = 0;  ///< The length of its pole.
+    double line_h = 0;  ///< The length of its pole where the room places it.
 
 protected:
     /// Sets off for the other stop when it is at one. Between them, a platform that stands still never starts.
@@ -40,6 +40,7 @@ private:
     void yield_to_load(const Instance* enemy);
 
     double ceiling_ = 0;
+    double winch_y_ = 0;  ///< The head of its pole.
 };
 
 /// Shuttles left and right under a rail.

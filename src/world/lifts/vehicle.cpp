@@ -33,22 +33,27 @@ void Vehicle::pulse_lamp() {
     light_timer = (light_timer + 1) % period;
 }
 
+bool Vehicle::start_requested() const {
+    return hero_at_controls() && use_pressed() && !game.controls.click && !game.controls.player_disable &&
+           !game.screens.equipment_open;
+}
+
 void Vehicle::start_by_hand(int direction) {
     take_use();
     game.hero()->stand_by();
     game.hero()->timer_attack = 0;
-    set_off(direction, drive.speed);
+    set_off(direction, drive.speed, drive.engine_loops);
 }
 
 void Vehicle::answer_call(int direction) {
     if (!button_down || game.hero() == nullptr) return;
     button_down = false;
-    set_off(direction, drive.call_speed);
+    set_off(direction, drive.call_speed, drive.engine_loops_when_called);
 }
 
-void Vehicle::set_off(int direction, double pace) {
+void Vehicle::set_off(int direction, double pace, bool engine_loops) {
     game.audio.play(snd_switch_elevator);
-    game.audio.play(drive.engine, {.loop = drive.engine_loops});
+    game.audio.play(drive.engine, {.loop = engine_loops});
     dir = direction;
     move_speed = pace;
 }

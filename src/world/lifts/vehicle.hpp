@@ -13,6 +13,7 @@ struct Drive {
     double call_speed = 0;
     SoundId engine;
     bool engine_loops = true;
+    bool engine_loops_when_called = true;
     SoundId arrival;
     double lamp_height = 0;
     double lamp_scale = 1;
@@ -36,7 +37,7 @@ protected:
     /// The lamp and the engine's sound, once a step.
     void run_machinery();
     bool hero_at_controls() const { return !moving() && hero_inside(drive.reach); }
-    bool start_requested() const { return hero_at_controls() && use_requested(); }
+    bool start_requested() const;
     void start_by_hand(int direction);
     void answer_call(int direction);
     /// Halts at a stop. True when that ends a trip.
@@ -47,7 +48,7 @@ protected:
     const Drive& drive;
 
 private:
-    void set_off(int direction, double pace);
+    void set_off(int direction, double pace, bool engine_loops);
     void pulse_lamp();
 
     int light_timer = 0;

@@ -14,12 +14,12 @@ struct Flash {
     double shake;
 };
 
-constexpr Flash flashes[] = {
+constexpr auto flashes = std::to_array<Flash>({
     {cue::hit, 1, 10, Colour::rgb(0xfffbe8), 44},
     {cue::clouds, 16, 18, Colour::rgb(0xffd9a0), 14},
     {cue::valley, 22, 18, Colour::rgb(0xe6f2ff), 0},
     {cue::crash, 1, 16, Colour::rgb(0xfffbe8), 56},
-};
+});
 
 double tremor(int time) {
     constexpr int shake_steps = 70;

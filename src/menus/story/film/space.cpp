@@ -79,12 +79,12 @@ void draw_meteor(const Lens& screen, int time, const Meteor& meteor) {
 }
 
 /// Near misses, which announce the one that hits.
-constexpr Meteor shower[] = {
+constexpr auto shower = std::to_array<Meteor>({
     {cue::meteor + 10, {-500, -330}, 0.16, 30},
     {cue::meteor + 35, {200, 300}, 0.28, 38},
     {cue::meteor + 55, {-620, -300}, 0.34, 44},
     {cue::meteor + 75, {200, 400}, 0.2, 34},
-};
+});
 
 void draw_impact(const Lens& screen, int time) {
     const int age = time - cue::hit;

@@ -19,12 +19,19 @@ struct Prop {
     double x;
 };
 
-constexpr Prop props[] = {
-    {sp_surface_ice_spire, -4300}, {sp_surface_frost_tree, -3500}, {sp_surface_boulder, -2900},
-    {sp_surface_dish, -2200},      {sp_surface_reeds, -1600},      {sp_surface_ice_shards, -1250},
-    {sp_surface_reeds, 1180},      {sp_surface_stones, 1950},      {sp_surface_marker, 2300},
-    {sp_surface_frost_tree, 2750}, {sp_surface_ice_shards, 3200},
-};
+constexpr auto props = std::to_array<Prop>({
+    {sp_surface_ice_spire, -4300},
+    {sp_surface_frost_tree, -3500},
+    {sp_surface_boulder, -2900},
+    {sp_surface_dish, -2200},
+    {sp_surface_reeds, -1600},
+    {sp_surface_ice_shards, -1250},
+    {sp_surface_reeds, 1180},
+    {sp_surface_stones, 1950},
+    {sp_surface_marker, 2300},
+    {sp_surface_frost_tree, 2750},
+    {sp_surface_ice_shards, 3200},
+});
 
 /// The camera follows the ship in, closes on the wreck, and then draws back and up to make room for the title.
 Lens camera(const Lens& screen, int time) {
