@@ -12,12 +12,12 @@ namespace vk {
 namespace {
 
 void draw_progress(Canvas& canvas, Vec2 at, int counter, int target) {
-    const Rect bar = Rect::centred(at, {400, 36});
-    const Rect inside = bar.grown(-4);
-    canvas.nine_slice(sp_ui_bar_bg, bar, {.alpha = 0.8});
-    canvas.rectangle(Rect::sized(inside.corner(), {inside.width() * counter / target, inside.height()}),
+    const Rect bar = canvas.atlas()[sp_ui_achivments_progress_bar_bg].box.moved(at);
+    const Rect groove = bar.grown(-4);
+    canvas.sprite(sp_ui_achivments_progress_bar_bg, at, {.alpha = 0.8});
+    canvas.rectangle(Rect::sized(groove.corner(), {groove.width() * counter / target, groove.height()}),
                      colour::pressed);
-    canvas.nine_slice(sp_ui_bar_frame, bar);
+    canvas.sprite(sp_ui_achivments_progress_bar_frame, at);
 
     font_set(canvas, FontId::description, HAlign::left, VAlign::middle);
     canvas.text({bar.right + 10, at.y}, fmt::format("{}/{}", counter, target), {.colour = colour::light_grey});
