@@ -25,13 +25,6 @@ constexpr std::array symbols{attachment::slot_final_bullet, attachment::slot_fin
 
 }  // namespace
 
-void o_slot_machine::create() {
-    constexpr double lever_mix = 0.2;
-    game.randomize();
-    skeleton.set_mix(anim::idle, anim::spin, lever_mix);
-    skeleton.set_mix(anim::spin, anim::idle, lever_mix);
-}
-
 void o_slot_machine::step() {
     const bool playable = !spin && game.belongings.bullets > 0 && hero_within(dist);
     if (playable && use_pressed() && !game.screens.equipment_open && !game.controls.player_disable) start_spin();

@@ -27,7 +27,7 @@ public:
     using Usable::Usable;
 
     void read_settings(Settings& settings) override { settings.read("reward_box", reward_box); }
-    void create() override;
+    void create() override { game.randomize(); }
     void on_alarm(int number) override;
     void step() override;
     void animation_end(const AnimationEnd& end) override;

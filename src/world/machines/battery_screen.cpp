@@ -21,7 +21,6 @@ constexpr double full = 0.99;
 void o_screen_battery::create() {
     image_speed = 1;
     fake_light_ini(*this, sp_light, 1.5, 1.5, Colour::rgb(0x00ffff), 0.5);
-    skeleton.set_mix(anim::sign, anim::idle, 0.2);
     skeleton.play(anim::battery, gauge_track);
 }
 
