@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/combat.hpp"
 #include "enemies/enemy.hpp"
 #include "interface/pickups.hpp"
 #include "support/test_room.hpp"
@@ -74,6 +75,32 @@ TEST(Breakables, AVentBarsTheWayUntilItBreaksAndLetsItsEnemyOut) {
     ASSERT_NE(bug, nullptr);
     EXPECT_EQ(bug->facing(), -1);
     EXPECT_EQ(bug->state, EnemyState::wait);
+}
+
+TEST(Breakables, FlinchAtALastBlowOnlyWhereItDoesNotBreakThemOutright) {
+    struct Case {
+        const char* kind;
+        Blow blow;
+        bool flinches;
+    };
+    for (const Case& last : {Case{"o_box", Blow::bullet, true},
+                             {"o_box", Blow::melee, false},
+                             {"o_box", Blow::laser, true},
+                             {"o_barrel", Blow::bullet, false},
+                             {"o_barrel", Blow::enemy_strike, false},
+                             {"o_barrel", Blow::explosion, true},
+                             {"o_loot_box", Blow::spike, true},
+                             {"o_ventilation", Blow::melee, false}}) {
+        SCOPED_TRACE(std::string(last.kind) + " " + std::to_string(static_cast<int>(last.blow)));
+        TestRoom room;
+        auto& breakable = room.place<Breakable>(std::string(last.kind) + " 5000 2000");
+        breakable.hit(breakable.hp - 1, Blow::bullet);
+        room.step(60);
+        ASSERT_NE(breakable.skeleton.animation(), anim::hit);
+
+        breakable.hit(1, last.blow);
+        EXPECT_EQ(breakable.skeleton.animation() == anim::hit, last.flinches);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/enemy.hpp"
 #include "sounds.hpp"
 #include "support/test_room.hpp"
 #include "world/hazards/hatch.hpp"
@@ -59,6 +60,18 @@ TEST(Hatches, RattleThenReleaseOneEnemyWhenArmedAndNear) {
     EXPECT_TRUE(hatch.hatch_open);
     EXPECT_FALSE(hatch.hatch_lock);
     ASSERT_EQ(room.game.count(Kind::o_enemy_spike), 1);
+}
+
+TEST(Hatches, SendTheirEnemyAfterWhatTheyNameOnlyWhenItIsNear) {
+    for (const double box_x : {3500, 6000}) {
+        TestRoom room;
+        room.place<o_hatch>("o_hatch 2800 1700 target=238").hatch_active = true;
+        const Instance& box = room.place("o_box " + std::to_string(box_x) + " 2000");
+        room.step();
+        const auto* released = room.game.first<o_enemy_parent>();
+        ASSERT_NE(released, nullptr);
+        EXPECT_EQ(released->target.find(room.game), box_x < 5000 ? &box : &room.hero());
+    }
 }
 
 }  // namespace

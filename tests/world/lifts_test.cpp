@@ -1,3 +1,5 @@
+#include "art/lifts.hpp"
+
 #include <gtest/gtest.h>
 
 #include "enemies/enemy.hpp"
@@ -165,6 +167,20 @@ TEST(HugeLift, SealsItsShaftAndKeepsOneRoofWithItsWalkersThroughEveryRide) {
     EXPECT_NE(room.game.collision_point({5500, 1900}, Kind::o_coll), nullptr);
 }
 
+TEST(HugeLift, ItsHatchCountsABlowOncePerRingAndSwingsBackHalfASecondAfterEachEvenOnceBroken) {
+    TestRoom room;
+    auto& lift = room.place<o_elevator_huge>(rides[4].deck);
+    const auto hatch = [&] { return lift.skeleton.animation(1); };
+    for (int blow = 1; blow <= 4; ++blow) {
+        lift.hit_hatch();
+        room.step(10);
+        if (blow < 3) lift.hit_hatch();  // while the first still rings
+        EXPECT_EQ(lift.hit_amount, blow);
+        EXPECT_EQ(hatch(), blow < 3 ? anim::lock : anim::open);
+        EXPECT_NEAR(room.step_until([&] { return hatch() == AnimationId{}; }, 60), seconds(0.5) - 10, 1);
+    }
+}
+
 TEST(Stream, ItsButtonReversesTheCabinsWhichEndOutsideTheRoom) {
     TestRoom room(
         {.as = Room::rm_level_9, .objects = {"o_coll_event_elevators 0 0", "o_elevator_large_button 2000 2000"}});
@@ -214,6 +230,22 @@ TEST(Carrier, ItsButtonFetchesTheLargeOneFromTheRight) {
     EXPECT_NEAR(room.step_until([&] { return carrier.at_left(); }), 3000 / 15, 1);
     room.tap(Key::E);
     EXPECT_FALSE(room.game.placed<CallButton>(100002)->pressed);
+}
+
+TEST(Carrier, TakesOnlyTheFirstEnemyOnItsBackAlong) {
+    TestRoom room({.as = Room::rm_level_8});
+    auto& carrier = room.place<Deck>(rides[8].deck);
+    std::vector<o_enemy_parent*> bugs;
+    for (const double aside : {-150, 150}) {
+        bugs.push_back(&room.place<o_enemy_parent>("o_enemy_bug 0 0"));
+        bugs.back()->move_to({carrier.x + aside, carrier.bbox().top});
+        bugs.back()->stun(1000);
+    }
+    carrier.dir = 1;
+    carrier.move_speed = 15;
+    room.step(8);
+    EXPECT_EQ(bugs[0]->x, carrier.x - 150);
+    EXPECT_EQ(bugs[1]->x, 5150);
 }
 
 TEST(SinkingPlatform, SetsTheHeroDownOnTheFloorAndRisesToItsTop) {

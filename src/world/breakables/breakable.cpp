@@ -42,11 +42,29 @@ void Breakable::hit(double damage, Blow blow) {
     if (reaction_to(blow).sparks) impact(game, middle_of(*this));
     if (!was_standing) return;
 
-    flash = 5;
-    skeleton.restart(anim::hit);
+    if (reels_from(blow)) {
+        flash = 5;
+        skeleton.restart(anim::hit);
+    }
     if (was_whole && damage > 0) skeleton.set_attachment(slot::barrel, stuff_.damaged);
     if (hp == 2 && stuff_.first_chip) shed(stuff_.first_chip, 15);
     if (hp == 1) shed(game.random.choose_from(stuff_.later_chips), 15);
+}
+
+/// A blade's last blow, and a barrel's last bullet, strike or spike, break it without a flinch. A lit fuse flashes by
+/// itself.
+bool Breakable::reels_from(Blow blow) const {
+    if (hp > 0) return true;
+    switch (blow) {
+        case Blow::melee: return false;
+        case Blow::bullet:
+        case Blow::spike:
+        case Blow::enemy_strike: return !is(Kind::o_barrel);
+        case Blow::explosion:
+        case Blow::turret_bullet:
+        case Blow::laser: return true;
+    }
+    return true;
 }
 
 void Breakable::sound_hit(Blow blow) const {

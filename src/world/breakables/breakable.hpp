@@ -34,6 +34,8 @@ protected:
     int flash = 0;
 
 private:
+    /// Whether it flashes and shakes at a blow that has left it with `hp`.
+    bool reels_from(Blow blow) const;
     void sound_hit(Blow blow) const;
     void shed(SpriteId part, int least_lift);
 

@@ -67,21 +67,22 @@ void o_switch_event::animation_end(const AnimationEnd& /*end*/) {
     constexpr int pull_delay = 5;
     constexpr int prompt_pause = 20;
 
-    settle();
-    if (!door) return;
+    if (state == State::up) state = State::idle_up;
     if (state_up) {
         state_up = false;
-        state = State::up;
+        click = true;
         alarm[prompt_returns] = prompt_pause;
-        door->relock();
+        if (door) door->relock();
+        state = State::up;
     }
-    if (state == State::idle_up && door->state != o_door_hor_event::State::close2 && pulled_at()) {
+    if (state == State::down) state = State::idle_down;
+    if (state == State::idle_up && door && door->state != o_door_hor_event::State::close2 && pulled_at()) {
         alarm[pull_lands] = pull_delay;
     }
 }
 
 void o_switch_event::on_alarm(int number) {
-    if (number == prompt_returns) click = state != State::idle_up;
+    if (number == prompt_returns) click = false;
     if (number == pull_lands && door) release_a_lock();
 }
 

@@ -13,7 +13,7 @@ void o_hatch::read_settings(Settings& settings) {
     read_enemy_kind(settings, "enemy", enemy);
     settings.read("hatch_lock", hatch_lock);
     settings.read("open", open);
-    settings.ignore("target");  // every enemy hunts the hero
+    settings.read("target", target, {{"243", Kind::o_player}, {"238", Kind::o_box}});
 }
 
 void o_hatch::step() {
@@ -35,7 +35,21 @@ void o_hatch::burst(const Instance& hero) {
     swing_open();
 
     if (!enemy) return;
-    if (auto* released = spawn_enemy(game, *enemy, position() + landing)) released->face(hero.x < x ? -1 : 1);
+    o_enemy_parent* released = spawn_enemy(game, *enemy, position() + landing);
+    if (released == nullptr) return;
+    released->face(hero.x < x ? -1 : 1);
+    brief(*released);
+}
+
+/// It goes after the nearest of what the hatch names, or after the hero when there is none close by.
+void o_hatch::brief(o_enemy_parent& released) const {
+    constexpr double scent = 1000;
+    Instance* quarry = game.nearest(released.position(), target);
+    if (quarry != nullptr && released.distance_to(*quarry) <= scent) {
+        released.target = *quarry;
+    } else {
+        released.target = Kind::o_player;
+    }
 }
 
 void o_hatch::swing_open() {

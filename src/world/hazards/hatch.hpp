@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/object.hpp"
+#include "enemies/enemy.hpp"
 
 namespace vk {
 
@@ -17,13 +17,15 @@ public:
 
     double dist = 1200;
     std::optional<Kind> enemy = Kind::o_enemy_bug;
-    bool open = false;          ///< Opens it once without letting anything out.
-    bool hatch_active = false;  ///< Armed.
-    bool hatch_lock = false;    ///< Something rattles it from behind.
-    bool hatch_open = false;    ///< Its enemy is out.
+    Kind target = Kind::o_player;  ///< What its enemy goes after, if one is near enough.
+    bool open = false;             ///< Opens it once without letting anything out.
+    bool hatch_active = false;     ///< Armed.
+    bool hatch_lock = false;       ///< Something rattles it from behind.
+    bool hatch_open = false;       ///< Its enemy is out.
 
 private:
     void burst(const Instance& hero);
+    void brief(o_enemy_parent& released) const;
     void swing_open();
     void rattle();
 

@@ -9,9 +9,16 @@ void o_switch::read_settings(Settings& settings) {
 }
 
 void o_switch::animation_end(const AnimationEnd& /*end*/) {
+    // A pull heard as an upward swing ends is taken at once; one heard as a downward swing ends is not.
+    if (state == State::up) state = State::idle_up;
+    if (state == State::idle_down) take_pull();
+    if (state == State::down) state = State::idle_down;
+    if (state == State::idle_up) take_pull();
+}
+
+void o_switch::take_pull() {
     constexpr int prompt_pause = 15;  // outlasts a swing
 
-    settle();
     if (!pulled_freely()) return;
     click = true;
     alarm[0] = prompt_pause;

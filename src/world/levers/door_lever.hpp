@@ -18,6 +18,9 @@ public:
     Handle<Door> door;
     Handle<Door> door2;
     Handle<Door> door3;
+
+private:
+    void take_pull();
 };
 
 }  // namespace vk

@@ -13,8 +13,12 @@ void FloorPlate::step() {
     pressed = !pressed;
     if (pressed) y = start_y + button_pressed_count;
     alarm[0] = pressed ? 0 : rise_delay;
-    play_at(snd_press_button, {1000, 500}, {.pitch = pressed ? 1.1 : 0.9});
+    sound_click(pressed ? 1.1 : 0.9);
     switched();
+}
+
+void FloorPlate::sound_click(double pitch) const {
+    play_at(snd_press_button, {1000, 500}, {.pitch = pitch});
 }
 
 void FloorPlate::draw(Canvas& canvas) {

@@ -17,6 +17,10 @@ public:
 
     bool pressed = false;
 
+protected:
+    /// Heard from where it lies, unless a kind says otherwise.
+    virtual void sound_click(double pitch) const;
+
 private:
     virtual bool loaded() const = 0;
     /// `pressed` has just changed.

@@ -5,6 +5,13 @@
 
 namespace vk {
 
+void Lever::create() {
+    // A lever caught at the end of one swing goes smoothly into the other.
+    constexpr double swing_mix = 0.2;
+    skeleton.set_mix(anim::up, anim::down, swing_mix);
+    skeleton.set_mix(anim::down, anim::up, swing_mix);
+}
+
 void Lever::step() {
     switch (state) {
         case State::idle_up: skeleton.play(anim::idle_up); break;

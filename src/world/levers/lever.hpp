@@ -12,6 +12,7 @@ public:
 
     enum class State { idle_up, down, idle_down, up };
 
+    void create() override;
     void step() override;
     void draw(Canvas& canvas) override;
 

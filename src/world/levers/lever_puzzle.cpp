@@ -14,6 +14,7 @@ std::optional<Kind> puzzle_of(Room room) {
 }  // namespace
 
 void o_switch_puzzle::create() {
+    Lever::create();
     dist = 100;
     powered = false;
 }

@@ -27,6 +27,10 @@ constexpr Drive large_carrier{
     .lamp_scale = 2.6,
 };
 
+constexpr Rect box_zone{-350, -320, 350, -110};
+constexpr Freight small_freight{.hero_zone = {-350, -320, 350, -110}, .box_zone = box_zone, .takes_enemy = true};
+constexpr Freight large_freight{.hero_zone = {-450, -320, 450, -110}, .box_zone = box_zone, .takes_enemy = true};
+
 }  // namespace
 
 void Carrier::read_settings(Settings& settings) {
@@ -46,13 +50,11 @@ void Carrier::step() {
 }
 
 void Carrier::carry_riders() const {
-    for (const Kind riders : {Kind::o_player, Kind::o_box, Kind::o_player_die}) cargo_coll_move(riders);
-    for (Instance* mine : all_meeting(Kind::o_mine, {0, -contact})) take_along(*mine);
+    for (const Kind lying : {Kind::o_mine, Kind::o_player_die}) cargo_coll_move(lying);
+}
 
-    // It takes one enemy along. The rest of a pack slide off its back.
-    const std::vector<Instance*> enemies = all_meeting(Kind::o_enemy_parent, {0, -contact});
-    const auto enemy = std::ranges::find_if(enemies, [&](const Instance* one) { return bears(*one); });
-    if (enemy != enemies.end()) take_along(**enemy);
+void Carrier::end_step() {
+    carry_on_top(freight_);
 }
 
 void Carrier::stop_at_ends() {
@@ -74,9 +76,9 @@ void Carrier::draw(Canvas& canvas) {
     offer_ride(hero_at_controls() && hero_within(dist));
 }
 
-o_cargo::o_cargo(Game& game) : Carrier(game, small_carrier) {}
+o_cargo::o_cargo(Game& game) : Carrier(game, small_carrier, small_freight) {}
 
-o_cargo_large::o_cargo_large(Game& game) : Carrier(game, large_carrier) {}
+o_cargo_large::o_cargo_large(Game& game) : Carrier(game, large_carrier, large_freight) {}
 
 void o_cargo_large::read_settings(Settings& settings) {
     Carrier::read_settings(settings);

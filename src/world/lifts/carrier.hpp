@@ -7,10 +7,11 @@ namespace vk {
 /// A flat wagon on a rail, between a left stop and a right stop.
 class Carrier : public Vehicle {
 public:
-    using Vehicle::Vehicle;
+    Carrier(Game& game, const Drive& drive, const Freight& freight) : Vehicle(game, drive), freight_(freight) {}
 
     void read_settings(Settings& settings) override;
     void step() override;
+    void end_step() override;
     void draw(Canvas& canvas) override;
 
     bool at_left() const { return x == left_pos; }
@@ -24,6 +25,8 @@ private:
     void carry_riders() const;
     void stop_at_ends();
     void turn_wheels();
+
+    const Freight& freight_;
 };
 
 class o_cargo final : public Carrier {

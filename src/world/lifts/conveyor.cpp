@@ -44,14 +44,18 @@ void o_conveyor_box::step() {
     constexpr double grv = 3;
     if (overlaps(Kind::o_conveyor, {0, 1})) h_speed = dir * move_speed;
     h_speed = free_run({1, 0}, h_speed);
-    cargo_coll_move(Kind::o_player);
-    cargo_coll_move(Kind::o_enemy_parent);
     x += h_speed;
 
     // Its riders fall by themselves, so this is not the deck's `v_speed`.
     fall_speed_ = free_run({0, 1}, fall_speed_ + grv);
     y += fall_speed_;
     if (coll) coll->move_to(position() + lid_offset);
+}
+
+void o_conveyor_box::end_step() {
+    // An enemy that climbs onto a lid rides along, as it would on a carrier.
+    static constexpr Freight freight{.lift = 1, .hero_zone = {-140, -145, 140, -120}, .takes_enemy = true};
+    carry_on_top(freight);
 }
 
 double o_conveyor_box::free_run(Vec2 axis, double distance) const {

@@ -25,6 +25,7 @@ public:
 
     void create() override;
     void step() override;
+    void end_step() override;
     void outside_room() override { destroy(); }
     void on_destroy() override;
 

@@ -30,6 +30,34 @@ void Deck::take_along(Instance& rider) const {
     if (!rider.overlaps(Kind::o_coll, move)) rider.move_by(move);
 }
 
+namespace {
+
+constexpr double foot = 5;  // half the width of what a rider stands on, and its height
+
+}  // namespace
+
+bool Deck::feet_within(const Instance& rider, const Rect& zone) const {
+    const Vec2 feet = rider.position() - position();
+    return zone.contains(feet + Vec2{-foot, -foot}) && zone.contains(feet + Vec2{foot, 0});
+}
+
+void Deck::carry_on_top(const Freight& freight) const {
+    const Vec2 raised{0, freight.lift};
+    Instance* hero = meeting(Kind::o_player, -raised);
+    Instance* box = freight.box_zone ? meeting(Kind::o_box, -raised) : nullptr;
+    Instance* enemy = freight.takes_enemy ? meeting(Kind::o_enemy_parent, -raised) : nullptr;
+    // A pile of all three that has sunk into the deck is left where it is.
+    const auto sunk = [&](const Instance* rider) { return rider != nullptr && rider->overlaps(*this); };
+    if (sunk(hero) && sunk(box) && sunk(enemy)) return;
+
+    const auto in_zone = [&](const Instance& rider, const Rect& zone, double below) {
+        return Rect{rider.x - foot, rider.y - foot, rider.x + foot, rider.y + below}.overlaps(zone.moved(position()));
+    };
+    if (enemy != nullptr) take_along(*enemy);
+    if (hero != nullptr && in_zone(*hero, freight.hero_zone, 0)) take_along(*hero);
+    if (box != nullptr && in_zone(*box, *freight.box_zone, foot)) take_along(*box);
+}
+
 double Deck::ceiling_above(Vec2 from) const {
     double ceiling = 0;
     for (const Instance* solid : game.all_in(Shape(Rect{from.x - 1, 0, from.x + 1, from.y}), Kind::o_coll)) {

@@ -4,6 +4,14 @@
 
 namespace vk {
 
+/// Where on a deck that runs sideways a rider must stand to be taken along, from the deck's origin.
+struct Freight {
+    double lift = 5;  ///< How far above the deck a rider is looked for.
+    Rect hero_zone;   ///< Which the hero's feet must reach into.
+    std::optional<Rect> box_zone;
+    bool takes_enemy = false;  ///< One enemy, the first found on top.
+};
+
 /// Anything that moves with riders on it. A rider lands on a deck by its own platform test; the deck then shifts its
 /// riders just before it moves itself, so the gap between them never changes, whichever of the two steps first.
 class Deck : public Usable {
@@ -30,6 +38,10 @@ protected:
     void cargo_coll_move(Kind riders) const;
     /// Moves `rider` as the deck is about to move, unless a wall is in its way.
     void take_along(Instance& rider) const;
+    /// Whether the foot of `rider` lies wholly inside `zone`, which is measured from the deck's origin.
+    bool feet_within(const Instance& rider, const Rect& zone) const;
+    /// For the end of a step, once everything has moved: takes along, sideways, what stands on top of it.
+    void carry_on_top(const Freight& freight) const;
 
     /// The y of the first ceiling above `from`, or the top of the room.
     double ceiling_above(Vec2 from) const;

@@ -61,21 +61,23 @@ void o_elevator_huge::seal_shaft() {
 }
 
 void o_elevator_huge::hit_hatch() {
-    if (_hit) return;
     _hit = true;
+    if (skeleton.animation(hatch_track) == anim::lock) return;  // the last blow still rings
     ++hit_amount;
     game.audio.play(snd_hatch_lock);
-    skeleton.play_once(hatch_broken() ? anim::open : anim::lock, hatch_track);
+    skeleton.play_once(anim::lock, hatch_track);
     if (!hatch_broken()) return;
     game.audio.play(snd_hatch_open);
     screenshake(game, 15, 10);
+    skeleton.play_once(anim::open, hatch_track);
 }
 
+/// Half a second after the last blow the hatch swings back into its frame, even once it gives way at every blow.
 void o_elevator_huge::settle_hatch() {
     if (!_hit || ++timer_hit < seconds(0.5)) return;
     timer_hit = 0;
     _hit = false;
-    if (!hatch_broken()) skeleton.clear_track(hatch_track);
+    skeleton.clear_track(hatch_track);
 }
 
 void o_coll_elevator_event::travel(double distance) {

@@ -85,11 +85,18 @@ void o_elevator_move_hor::read_settings(Settings& settings) {
 }
 
 void o_elevator_move_hor::step() {
+    constexpr Rect corpse_zone{-200, -220, 200, -116};
     h_speed = stride(x, left_pos, right_pos);
-    for (const Kind riders : {Kind::o_player, Kind::o_box, Kind::o_player_die}) cargo_coll_move(riders);
+    const Instance* corpse = game.first(Kind::o_player_die);
+    if (corpse != nullptr && feet_within(*corpse, corpse_zone)) cargo_coll_move(Kind::o_player_die);
     x += h_speed;
     turn_at_stops(x, left_pos, right_pos);
     image_speed = moving() ? 0.5 : 0;
+}
+
+void o_elevator_move_hor::end_step() {
+    static constexpr Freight freight{.hero_zone = {-380, -200, 380, 0}, .box_zone = Rect{-350, -320, 350, -116}};
+    carry_on_top(freight);
 }
 
 void o_elevator_move_hor::draw(Canvas& canvas) {

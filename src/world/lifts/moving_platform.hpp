@@ -51,6 +51,7 @@ public:
 
     void read_settings(Settings& settings) override;
     void step() override;
+    void end_step() override;
     void draw(Canvas& canvas) override;
 
     double left_pos = 0;

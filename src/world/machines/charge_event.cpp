@@ -29,6 +29,10 @@ void o_charge_button::switched() {
     if (screen) screen->state = pressed ? o_screen_battery::State::charge : o_screen_battery::State::idle;
 }
 
+void o_charge_button::sound_click(double pitch) const {
+    game.audio.play(snd_press_button, {.pitch = pitch});
+}
+
 void o_charge_button::step() {
     FloorPlate::step();
     if (!music_play || game.hero_died()) return;

@@ -21,6 +21,8 @@ public:
 private:
     bool loaded() const override { return overlaps(Kind::o_player); }
     void switched() override;
+    /// It is the hero who stands on it, so he hears it at its full loudness.
+    void sound_click(double pitch) const override;
     void keep_music_playing() const;
     void send_wave() const;
 
