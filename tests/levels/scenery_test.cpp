@@ -26,7 +26,8 @@ Picture picture_of(const Scenery& scenery, const Rect& view) {
     const Assets& assets = baked_content().assets;
     Canvas canvas(assets.atlas, assets.typeface);
     canvas.begin_world(view);
-    for (const Plane plane : {Plane::vistas, Plane::walls, Plane::terrain, Plane::foreground}) {
+    for (const Plane plane :
+         {Plane::vistas, Plane::walls, Plane::parts_behind, Plane::parts_over, Plane::terrain, Plane::foreground}) {
         scenery.draw(plane, canvas, 0);
     }
     return canvas.list().world();
@@ -91,11 +92,40 @@ TEST(Scenery, EveryThemeLooksTheSameEachTimeAndTakesFewDrawCalls) {
         for (double left = 0; left < 8000; left += 700) {
             const Rect view = Rect::sized({left, 785}, {2880, 1620});
             const Picture picture = picture_of(first, view);
-            EXPECT_LE(picture.batches.size(), 18U) << name << " at " << left;
+            // One more where a landmark's moving parts shine: their light is one batch of its own.
+            EXPECT_LE(picture.batches.size(), 19U) << name << " at " << left;
             EXPECT_TRUE(
                 std::ranges::equal(picture.quads, picture_of(second, view).quads,
                                    [](const Quad& a, const Quad& b) { return a[0].x == b[0].x && a[0].u == b[0].u; }));
         }
+    }
+}
+
+TEST(MovingParts, TurnAboutTheirOwnPivotAndTheOtherWayOnAMirroredSprite) {
+    const Motion fan{.at = {100, -50}, .spin = 2};
+    const Transform placed = Transform::of({1000, 500}, 1, 1, 0);
+    const Transform mirrored = Transform::of({1000, 500}, -1, 1, 0);
+    for (const double step : {0.0, 30.0, 77.0}) {
+        const Pose plain = pose_of(fan, placed, step);
+        const Pose flipped = pose_of(fan, mirrored, step);
+        EXPECT_NEAR(plain.transform.origin.x, 1100, 1e-9);
+        EXPECT_NEAR(flipped.transform.origin.x, 900, 1e-9);
+        EXPECT_NEAR(flipped.transform.origin.y, 450, 1e-9);
+        EXPECT_NEAR(flipped.transform.x_axis.x, -plain.transform.x_axis.x, 1e-9);
+        EXPECT_NEAR(flipped.transform.x_axis.y, plain.transform.x_axis.y, 1e-9);
+    }
+    EXPECT_NEAR(pose_of(fan, placed, 45).transform.x_axis.x, 0, 1e-9);  // a quarter turn
+}
+
+TEST(MovingParts, ARisingPartFadesInAtTheBottomAndOutAtTheTopThenStartsAgain) {
+    const Motion bubbles{.rise = 200, .period = 100};
+    const struct {
+        double step, y, alpha;
+    } cases[] = {{0, 0, 0}, {25, -50, 0.7071}, {50, -100, 1}, {100, 0, 0}, {150, -100, 1}};
+    for (const auto& [step, y, alpha] : cases) {
+        const Pose pose = pose_of(bubbles, {}, step);
+        EXPECT_NEAR(pose.transform.origin.y, y, 1e-6) << step;
+        EXPECT_NEAR(pose.alpha, alpha, 1e-4) << step;
     }
 }
 

@@ -39,7 +39,8 @@ void draw_a_huge_rooms_scenery(benchmark::State& state) {
     Canvas canvas(content.assets.atlas, content.assets.typeface);
     for ([[maybe_unused]] auto _ : state) {
         canvas.begin_world(Rect::sized({11600, 2785}, {2880, 1620}));
-        for (const Plane plane : {Plane::vistas, Plane::walls, Plane::terrain, Plane::foreground}) {
+        for (const Plane plane :
+             {Plane::vistas, Plane::walls, Plane::parts_behind, Plane::parts_over, Plane::terrain, Plane::foreground}) {
             scenery.draw(plane, canvas, 0);
         }
     }

@@ -23,6 +23,8 @@ void o_scenery::create() {
     constexpr auto depths = std::to_array<std::pair<Plane, int>>({
         {Plane::vistas, layer::Sky + 1},  // behind what a room puts on its farthest layer
         {Plane::walls, layer::Wall},
+        {Plane::parts_behind, layer::Decor + 1},  // between the wall and the sprites that the room placed
+        {Plane::parts_over, layer::Decor - 1},
         {Plane::terrain, layer::Terrain},
         {Plane::foreground, layer::FG},
     });

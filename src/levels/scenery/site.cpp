@@ -169,6 +169,9 @@ Site::Site(const RoomLayout& layout, const Themes& themes, const Atlas& atlas)
             glow.centre = placed(glow.centre);
             glow.radius = glow.radius * length(placed.x_axis);
         }
+        if (const auto moving = themes.motions.find(sprite.name); moving != themes.motions.end()) {
+            for (const Motion& motion : moving->second) moving_parts.push_back({&motion, placed});
+        }
         (bounds.width() >= landmark_width ? landmarks : occupied).push_back(bounds);
     }
     for (const Placement& object : layout.objects) {

@@ -40,6 +40,12 @@ struct Run {
     RunStyle style;
 };
 
+/// A moving part, and the placing of the sprite that it belongs to.
+struct MovingPart {
+    const Motion* motion = nullptr;
+    Transform placed;
+};
+
 /// All that dressing a room has to know about it.
 struct Site {
     /// Throws `FatalError`, naming file and line.
@@ -57,7 +63,8 @@ struct Site {
     Outline outline;
     std::vector<Window> windows;
     std::vector<Run> runs;
-    std::vector<Glow> glows;      ///< Of vistas and of hand-placed sprites.
+    std::vector<Glow> glows;  ///< Of vistas and of hand-placed sprites.
+    std::vector<MovingPart> moving_parts;
     std::vector<Rect> ledges;     ///< One-way platforms.
     std::vector<Rect> landmarks;  ///< Windows and large hand-placed sprites: not even a pillar goes behind them.
     std::vector<Rect> occupied;   ///< The landmarks and everything else that the room placed.

@@ -1,8 +1,10 @@
 #include "levels/scenery/theme.hpp"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,10 @@ public:
         for (const auto& [name, entry] : json.at("runs").items()) themes_.runs[name] = run(entry);
         for (const auto& [name, entry] : json.at("blights").items()) themes_.blights[name] = clutter(entry);
         for (const auto& [name, entry] : json.at("glows").items()) themes_.glows[name] = glow(name, entry);
+        for (const auto& [name, entry] : json.at("motions").items()) {
+            sprite(name);
+            for (const Json& part : entry) themes_.motions[name].push_back(motion(part));
+        }
     }
 
     Theme theme(const Json& json) const {
@@ -117,6 +123,33 @@ private:
         return {{json.value("x", 0.0), json.value("y", 0.0)}, {radius, radius}, colour_from(json.at("colour")), 0.25};
     }
 
+    Motion motion(const Json& json) const {
+        constexpr auto members =
+            std::to_array<std::string_view>({"sprite", "x", "y", "scale", "colour", "blend", "behind", "alpha", "spin",
+                                             "pulse", "flicker", "beat", "rise", "period", "phase"});
+        for (const auto& [key, value] : json.items()) {
+            if (std::ranges::find(members, key) == members.end()) throw std::invalid_argument("a motion has no " + key);
+        }
+        const Json scale = json.value("scale", Json(1.0));
+        const std::string blend = json.value("blend", "normal");
+        if (blend != "normal" && blend != "add") throw std::invalid_argument("a blend is normal or add, not " + blend);
+        return {.sprite = sprite(json.at("sprite")),
+                .at = {json.value("x", 0.0), json.value("y", 0.0)},
+                .scale = scale.is_array() ? Vec2{scale[0].get<double>(), scale[1].get<double>()}
+                                          : Vec2{scale.get<double>(), scale.get<double>()},
+                .colour = optional_colour(json, "colour").value_or(white),
+                .shines = blend == "add",
+                .behind = json.value("behind", false),
+                .alpha = json.value("alpha", 1.0),
+                .spin = json.value("spin", 0.0),
+                .pulse = json.value("pulse", 0.0),
+                .flicker = json.value("flicker", 0.0),
+                .beat = json.value("beat", 0.0),
+                .rise = json.value("rise", 0.0),
+                .period = json.value("period", 120.0),
+                .phase = json.value("phase", 0.0)};
+    }
+
     Themes& themes_;
     const Atlas& atlas_;
 };
@@ -124,7 +157,7 @@ private:
 template <class Use>
 void read_file(const std::filesystem::path& file, Use use) {
     try {
-        use(Json::parse(std::ifstream(file)));
+        use(Json::parse(std::ifstream(file), nullptr, true, /*ignore_comments=*/true));
     } catch (const std::exception& error) {
         throw FatalError(file.string() + ": " + error.what());
     }

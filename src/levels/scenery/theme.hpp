@@ -79,6 +79,24 @@ struct Glow {
     double strength = 1;
 };
 
+/// A part of a hand-placed sprite that moves: a fan's blades, a flickering screen, bubbles in a tank.
+struct Motion {
+    SpriteId sprite;
+    Vec2 at;  ///< From the placed sprite's origin, in its own frame.
+    Vec2 scale{1, 1};
+    Colour colour = white;
+    bool shines = false;  ///< Adds light instead of covering.
+    bool behind = false;  ///< Drawn behind the sprites that the room placed, for a part that they have a hole for.
+    double alpha = 1;
+    double spin = 0;      ///< Degrees a step.
+    double pulse = 0;     ///< How far the alpha swings, smoothly.
+    double flicker = 0;   ///< How far it swings, unsteadily.
+    double beat = 0;      ///< How far the scale swings.
+    double rise = 0;      ///< How far it floats up, fading in and out, before it starts again.
+    double period = 120;  ///< Steps for one swing, or one rise.
+    double phase = 0;     ///< In turns.
+};
+
 struct Theme {
     ByName<WallStyle> walls;
     std::vector<std::string> bays;  ///< The walls, or the one vista, of a space that names none.
@@ -110,8 +128,9 @@ struct Themes {
     ByName<Theme> themes;
     ByName<Vista> vistas;
     ByName<RunStyle> runs;
-    ByName<Clutter> blights;  ///< What may have crept into a space of any theme.
-    ByName<Glow> glows;       ///< Of the sprites that shine, measured from their origins.
+    ByName<Clutter> blights;              ///< What may have crept into a space of any theme.
+    ByName<Glow> glows;                   ///< Of the sprites that shine, measured from their origins.
+    ByName<std::vector<Motion>> motions;  ///< Of the sprites that have moving parts, drawn in this order over them.
 };
 
 /// The tint under which a neutral sprite shows as `colour`. Neutral is a light grey, which leaves room for highlights.
