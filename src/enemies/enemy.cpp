@@ -11,8 +11,6 @@ namespace {
 constexpr int wait_duration = 120;  // the pause between two spells of wandering
 constexpr int poison_interval = 30;
 constexpr int poison_bite_count = 3;
-constexpr Colour frost_tint = Colour::rgb(0x8cd2ff);
-constexpr Colour poison_tint = Colour::rgb(0x96ff78);
 
 }  // namespace
 
@@ -28,6 +26,10 @@ o_enemy_parent::o_enemy_parent(Game& game, const Species& species, const EnemySc
       enemy_wander_distance(species.first_wander) {
     hp = hp_max;
     state = EnemyState::wander;
+}
+
+void o_enemy_parent::create() {
+    wear(skin::regular);
 }
 
 void o_enemy_parent::step() {
@@ -168,8 +170,9 @@ void o_enemy_parent::slow_down() {
 
 void o_enemy_parent::freeze() {
     slow(3, seconds(1));
+    image_speed = 0.3;
     frozen = true;
-    show_ailments();
+    wear(skin::freeze);
 }
 
 void o_enemy_parent::slow(double divisor, int steps) {
@@ -182,7 +185,7 @@ void o_enemy_parent::poison() {
     effect_poion = true;
     effect_poison_count = 0;
     alarm[poison_bites] = poison_interval;
-    show_ailments();
+    wear(skin::poison);
 }
 
 void o_enemy_parent::on_alarm(int number) {
@@ -190,19 +193,24 @@ void o_enemy_parent::on_alarm(int number) {
         effect_freeze = 1;
         image_speed = 1;
         frozen = false;
+        wear(effect_poion ? skin::poison : skin::regular);
     }
     if (number == poison_bites) suffer_poison();
-    show_ailments();
 }
 
 void o_enemy_parent::suffer_poison() {
     hurt(Kind::o_player, 1);
     effect_poion = ++effect_poison_count < poison_bite_count;
-    if (effect_poion) alarm[poison_bites] = poison_interval;
+    if (effect_poion) {
+        alarm[poison_bites] = poison_interval;
+    } else {
+        wear(frozen ? skin::freeze : skin::regular);
+    }
 }
 
-void o_enemy_parent::show_ailments() {
-    image_blend = tinted(frozen ? frost_tint : white, effect_poion ? poison_tint : white);
+void o_enemy_parent::wear(SkinId skin) {
+    // The final boss's rig has its regular colours only.
+    if (std::ranges::count(skeleton.rig()->skins, skin) > 0) skeleton.set_skin(skin);
 }
 
 // Senses

@@ -35,6 +35,7 @@ public:
 
     enum Alarm { slowdown_ends = 4, poison_bites = 5 };
 
+    void create() override;
     void on_alarm(int number) override;
     void step() override;
     void animation_end(const AnimationEnd& end) override;
@@ -113,7 +114,8 @@ protected:
 private:
     void slow(double divisor, int steps);
     void suffer_poison();
-    void show_ailments();
+    /// Its frozen and poisoned look. Every creature wears "regular" otherwise.
+    void wear(SkinId skin);
 
     const EnemyScript& enemy_script;
     int enemy_wander_distance;

@@ -19,7 +19,10 @@ public:
     Flier(Game& game, const Species& species, const EnemyScript& script, Bearings bearings)
         : o_enemy_parent(game, species, script), bearings(bearings) {}
 
-    void create() override { game.randomize(); }
+    void create() override {
+        o_enemy_parent::create();
+        game.randomize();
+    }
 
 protected:
     // The steps that its kind's routines are made of. Each ends by moving.

@@ -11,6 +11,7 @@ constexpr double wall_jump = -40;
 }  // namespace
 
 void Walker::create() {
+    o_enemy_parent::create();
     skeleton.set_mix(anim::idle, anim::run, gait_mix);
     skeleton.set_mix(anim::run, anim::idle, gait_mix);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/enemies.hpp"
 #include "enemies/den.hpp"
 #include "world/lifts/huge_lift.hpp"
 
@@ -110,9 +111,28 @@ TEST(Creatures, ASlowedBiteTakesFourTimesAsLongAndPoisonWearsOff) {
     ASSERT_GT(den.steps_until(bug, attack), 0);
     bug.slow_down();
     bug.poison();
+    EXPECT_EQ(bug.skeleton.skin(), skin::poison);
     EXPECT_EQ(den.steps_until_hero_is_hurt(), 4 * 35);
     EXPECT_EQ(bug.hp, 4);
-    EXPECT_EQ(bug.image_blend, white);
+    EXPECT_EQ(bug.skeleton.skin(), skin::regular);
+}
+
+TEST(Creatures, WearTheLookOfTheirAilmentUntilItWearsOff) {
+    for (const std::string& creature : creatures) {
+        SCOPED_TRACE(creature);
+        Den den;
+        o_enemy_parent& enemy = den.release(creature);
+        enemy.hp = 100;
+        EXPECT_EQ(enemy.skeleton.skin(), skin::regular);
+        enemy.freeze();
+        EXPECT_EQ(enemy.skeleton.skin(), skin::freeze);
+        enemy.poison();
+        EXPECT_EQ(enemy.skeleton.skin(), skin::poison);
+        den.step(seconds(1));
+        EXPECT_EQ(enemy.skeleton.skin(), skin::poison) << "poisoned still, and thawed";
+        den.step(60);
+        EXPECT_EQ(enemy.skeleton.skin(), skin::regular);
+    }
 }
 
 TEST(Creatures, EveryKillIsCountedOnceAndSpillsItsOrbs) {
