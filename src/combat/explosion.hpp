@@ -21,10 +21,17 @@ public:
 
     void step() override;
 
+    // What each damaging kind of explosion costs, before the Explosion Shield.
+    int damage = 5;  ///< A barrel's, and the final boss's last.
+    int damage_enemy_explosion = game.flow.hardcore() ? 4 : 3;
+    int damage_boss_bullet_explosion = game.flow.hardcore() ? 3 : 2;
+    int damage_bot_exploion = 5;
+    int damage_mine = 5;
+
 private:
-    void strike_hero(const BlastRules& rules, int damage);
-    void strike_enemies(const BlastRules& rules, int damage);
-    void strike_breakables(Kind kind, int damage) const;
+    void strike_hero(const BlastRules& rules, int cost);
+    void strike_enemies(const BlastRules& rules, int cost);
+    void strike_breakables(Kind kind, int cost) const;
 };
 
 }  // namespace vk

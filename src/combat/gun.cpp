@@ -116,40 +116,52 @@ void Gun::reload_speed_set() {
 }
 
 void Gun::weapon_preset() {
-    if (index() == 0) return;
+    static constexpr std::array presets{&Gun::weapon_1_preset, &Gun::weapon_2_preset, &Gun::weapon_3_preset,
+                                        &Gun::weapon_4_preset, &Gun::weapon_5_preset, &Gun::weapon_6_preset};
+    if (index() != 0) (this->*presets[index() - 1])();
+}
+
+void Gun::preset(const FirearmModel& firearm) {
     recoil = approach(recoil, 0, 2);
     recoil_xscale = approach(recoil_xscale, 1, 0.1);
     recoil_yscale = approach(recoil_yscale, 1, 0.1);
     turn_to_aim();
-    if (shoot) let_fly();
+    if (shoot) let_fly(firearm);
 }
 
 void Gun::turn_to_aim() {
     constexpr double rspeed = 16;
-    const double aim = direction_of(game_.controls.aim_stick());
+    const Controls& controls = game_.controls;
+    const double aim = direction_of(controls.aim_stick());
     const bool leftward = points_left(aim);
-    if (game_.controls.aiming()) hero_.face(leftward ? -1 : 1);
+    // A stick at rest points right, and leaves the facing to the legs.
+    if (leftward) {
+        hero_.face(-1);
+    } else if (length(controls.aim_stick()) >= controls.JOYSTICK_SHOOT_VORNZONE) {
+        hero_.face(1);
+    }
 
     const double ang_dir = leftward ? 180 - aim : aim;
     angle_ += rspeed * std::sin(radians(ang_dir - angle_));
 }
 
-void Gun::let_fly() {
+void Gun::let_fly(const FirearmModel& firearm) {
     const auto spread = static_cast<int>(game_.hit.accuracy);
+    const Vec2 muzzle_point = muzzle(firearm);
     int deviation = 0;
-    for (int pellet = 0; pellet < model().pellets; ++pellet) {
-        auto& bullet = static_cast<Bullet&>(game_.create(model().bullet, muzzle()));
+    for (int pellet = 0; pellet < firearm.pellets; ++pellet) {
+        auto& bullet = static_cast<Bullet&>(game_.create(firearm.bullet, muzzle_point));
         deviation = game_.random.whole(-spread, spread);
         bullet.firearm = index();
         bullet.launch(heading() + deviation, bullet_speed);
-        bullet.hit_at_point_blank(muzzle() - polar(model().muzzle_distance, heading()));
+        bullet.hit_at_point_blank(muzzle_point - polar(firearm.muzzle_distance, heading()));
     }
     // The view recoils against the stick, which the barrel may not have caught up with.
     const Vec2 push = polar(bullet_speed / 50, direction_of(game_.controls.aim_stick()) + deviation);
     game_.each<o_camera>([&](o_camera& camera) { camera.shake_bullet_push = push; });
-    muzzle_flash(game_, muzzle(), heading());
+    muzzle_flash(game_, muzzle_point, heading());
 
-    angle_ += model().kick;
+    angle_ += firearm.kick;
     shoot = false;
 }
 
@@ -157,8 +169,8 @@ double Gun::heading() const {
     return hero_.facing() > 0 ? angle_ : 180 - angle_;
 }
 
-Vec2 Gun::muzzle() const {
-    return Vec2{hero_.x, hero_.y - model().muzzle_height} + polar(model().muzzle_distance, heading());
+Vec2 Gun::muzzle(const FirearmModel& firearm) const {
+    return Vec2{hero_.x, hero_.y - firearm.muzzle_height} + polar(firearm.muzzle_distance, heading());
 }
 
 void Gun::pose() const {

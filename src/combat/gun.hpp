@@ -1,10 +1,9 @@
 #pragma once
 
+#include "combat/firearms.hpp"
 #include "frame/game.hpp"
 
 namespace vk {
-
-struct FirearmModel;
 
 /// The hero's handling of whichever firearm is in hand: aiming, firing and reloading.
 /// Everything here does nothing while the item in hand is no firearm.
@@ -24,15 +23,22 @@ public:
     /// One step of a running reload.
     void reload_speed_set();
 
-    /// Once a step, after the hero has moved: turns the gun toward the aim and lets a marked shot fly.
+    /// Once a step, after the hero has moved: runs the preset of the firearm in hand, which turns the gun toward the
+    /// aim and lets a marked shot fly.
     void weapon_preset();
+    void weapon_1_preset() { preset(firearm_model(1)); }
+    void weapon_2_preset() { preset(firearm_model(2)); }
+    void weapon_3_preset() { preset(firearm_model(3)); }
+    void weapon_4_preset() { preset(firearm_model(4)); }
+    void weapon_5_preset() { preset(firearm_model(5)); }
+    void weapon_6_preset() { preset(firearm_model(6)); }
     void cool_down() { firingdelay -= 1; }
     /// After the skeleton has advanced.
     void pose() const;
 
     /// Where the barrel points in the world, and where it ends.
     double heading() const;
-    Vec2 muzzle() const;
+    Vec2 muzzle(const FirearmModel& firearm) const;
 
 private:
     int index() const { return firearm_index(game_.belongings.swap_selected_slot); }
@@ -41,8 +47,10 @@ private:
 
     void shot();
     void reload_time();
+    /// The six presets differ only in their firearm's row of the table.
+    void preset(const FirearmModel& firearm);
     void turn_to_aim();
-    void let_fly();
+    void let_fly(const FirearmModel& firearm);
 
     o_player& hero_;
     Game& game_;

@@ -10,8 +10,8 @@ namespace vk {
 class Boss : public Walker {
 public:
     /// `thresholds` are the shares of its health, highest first, at which it calls for help.
-    Boss(Game& game, const Species& species, std::span<const double> thresholds)
-        : Walker(game, species), thresholds_(thresholds) {}
+    Boss(Game& game, const Species& species, const EnemyScript& script, std::span<const double> thresholds)
+        : Walker(game, species, script), thresholds_(thresholds) {}
 
     void draw(Canvas& canvas) override;
 

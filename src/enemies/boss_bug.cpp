@@ -32,7 +32,16 @@ constexpr int long_rest = 120;
 
 }  // namespace
 
-o_enemy_boss_bug::o_enemy_boss_bug(Game& game) : Boss(game, big_bug, calls_for_help_at) {}
+const EnemyScript o_enemy_boss_bug::script = script_of<o_enemy_boss_bug>({
+    {EnemyState::wander, &o_enemy_boss_bug::enemy_boss_wander},
+    {EnemyState::chase, &o_enemy_boss_bug::enemy_boss_chase},
+    {EnemyState::attack, &o_enemy_boss_bug::enemy_boss_attack},
+    {EnemyState::die, &o_enemy_boss_bug::enemy_boss_die},
+    {EnemyState::wait, &o_enemy_boss_bug::enemy_boss_wait},
+    {EnemyState::dash, &o_enemy_boss_bug::enemy_boss_dash},
+});
+
+o_enemy_boss_bug::o_enemy_boss_bug(Game& game) : Boss(game, big_bug, script, calls_for_help_at) {}
 
 void o_enemy_boss_bug::create() {
     Boss::create();
@@ -40,11 +49,6 @@ void o_enemy_boss_bug::create() {
         skeleton.set_mix(gait, anim::dash, gait_mix);
         skeleton.set_mix(anim::dash, gait, gait_mix);
     }
-}
-
-void o_enemy_boss_bug::enemy_script() {
-    if (state == EnemyState::dash) return enemy_boss_dash();
-    Boss::enemy_script();
 }
 
 void o_enemy_boss_bug::enemy_boss_wander() {
@@ -87,25 +91,37 @@ void o_enemy_boss_bug::enemy_boss_dash() {
 void o_enemy_boss_bug::rush() {
     if (target.find(game) == nullptr) return wait_for(long_rest);
     run(2 * move_speed * chase_speed, anim::dash);
-    if (!game.exists(Kind::o_hitbox_dash_enemy)) game.create<o_hitbox_dash_enemy>(horn()).boss = *this;
+    if (!hitbox_dash_create) {
+        hitbox_dash_create = true;
+        game.create<o_hitbox_dash_enemy>(horn()).boss = *this;
+    }
 
     if (out_of_breath(++timer_dash)) wait_for(short_rest);
     if (game.first_in(box_ahead(braking_distance, height), Kind::o_coll_door) != nullptr) wait_for(long_rest);
 }
 
-void o_enemy_boss_bug::stop_waiting() {
-    if (counter_attack != game.random.choose({3, 4})) return Boss::stop_waiting();
-    counter_attack = 0;
-    start_dash();
+void o_enemy_boss_bug::enemy_boss_attack() {
+    if (wind_up_blow()) ++counter_attack;
+    move();
+}
+
+void o_enemy_boss_bug::enemy_boss_wait() {
+    if (rested()) {
+        hitbox_dash_create = false;
+        // Every third or fourth bite drives it to a dash.
+        if (counter_attack == game.random.choose({3, 4})) {
+            counter_attack = 0;
+            start_dash();
+        } else {
+            state = EnemyState::wander;
+            attack_if_in_reach();
+        }
+    }
+    move();
 }
 
 bool o_enemy_boss_bug::target_in_reach() const {
     return target_in(box_ahead(bite_reach, height));
-}
-
-void o_enemy_boss_bug::land_strike() {
-    Boss::land_strike();
-    ++counter_attack;
 }
 
 void o_enemy_boss_bug::boss_spawn_enemy() {

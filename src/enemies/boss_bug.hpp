@@ -17,17 +17,18 @@ public:
     Vec2 horn() const { return ahead(100, 100); }
 
 private:
-    void enemy_script() override;
-    void enemy_wander() override { enemy_boss_wander(); }
-    void enemy_chase() override { enemy_boss_chase(); }
-    void stop_waiting() override;
-    bool target_in_reach() const override;
-    void land_strike() override;
-    void call_for_help() override { boss_spawn_enemy(); }
+    static const EnemyScript script;
 
     void enemy_boss_wander();
     void enemy_boss_chase();
+    void enemy_boss_attack();
+    void enemy_boss_die() { vanish(); }
+    void enemy_boss_wait();
     void enemy_boss_dash();
+
+    bool target_in_reach() const override;
+    void call_for_help() override { boss_spawn_enemy(); }
+
     void boss_spawn_enemy();
     void pursue();
     void rush();
@@ -37,6 +38,7 @@ private:
 
     int timer_dash = 0;      ///< Steps of chasing toward the next dash, and then of the dash itself.
     int counter_attack = 0;  ///< Bites since they last drove it to a dash.
+    bool hitbox_dash_create = false;
 };
 
 /// Rides on the first boss's horn for as long as it dashes.

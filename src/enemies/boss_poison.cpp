@@ -31,18 +31,20 @@ constexpr int rest_between_swings = seconds(3);
 
 }  // namespace
 
-o_enemy_boss_poison::o_enemy_boss_poison(Game& game) : Boss(game, poison_queen, calls_for_help_at) {}
+const EnemyScript o_enemy_boss_poison::script = script_of<o_enemy_boss_poison>({
+    {EnemyState::wander, &o_enemy_boss_poison::enemy_boss2_wander},
+    {EnemyState::die, &o_enemy_boss_poison::enemy_boss2_die},
+    {EnemyState::wait, &o_enemy_boss_poison::enemy_boss2_wait},
+    {EnemyState::jump, &o_enemy_boss_poison::enemy_boss2_jump},
+    {EnemyState::shot, &o_enemy_boss_poison::enemy_boss2_shot},
+});
+
+o_enemy_boss_poison::o_enemy_boss_poison(Game& game) : Boss(game, poison_queen, script, calls_for_help_at) {}
 
 void o_enemy_boss_poison::create() {
     Boss::create();
     image_xscale = bulk * facing();
     image_yscale = bulk;
-}
-
-void o_enemy_boss_poison::enemy_script() {
-    if (state == EnemyState::shot) return enemy_boss2_shot();
-    if (state == EnemyState::jump) return enemy_boss2_jump();
-    Boss::enemy_script();
 }
 
 void o_enemy_boss_poison::enemy_boss2_wander() {
@@ -51,6 +53,12 @@ void o_enemy_boss_poison::enemy_boss2_wander() {
     if (skeleton.animation() != anim::run) patrol_time = game.random.choose({50, 100, 150});
     skeleton.play(anim::run);
     if (marker_ahead(100)) turn_around();
+    move();
+}
+
+/// It has no attack of its own to go to, so it walks on whoever is in front of it. Its scythes go on by themselves.
+void o_enemy_boss_poison::enemy_boss2_wait() {
+    if (rested()) state = EnemyState::wander;
     move();
 }
 

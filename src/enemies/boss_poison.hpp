@@ -20,18 +20,21 @@ public:
 private:
     static constexpr int swing_ends = 1;  ///< An alarm.
 
-    void enemy_script() override;
-    void enemy_wander() override { enemy_boss2_wander(); }
-    void enemy_chase() override { state = EnemyState::wander; }
-    void stop_waiting() override { state = EnemyState::wander; }
+    static const EnemyScript script;
+
+    void enemy_boss2_wander();
+    void enemy_boss2_die() { vanish(); }
+    /// Only an explosion's stun makes it wait.
+    void enemy_boss2_wait();
+    /// Nothing makes it jump.
+    void enemy_boss2_jump() { move(); }
+    void enemy_boss2_shot();
+
     bool target_in_reach() const override;
     void move() override { collision_boss_2(Kind::o_coll); }
     void live() override;
     void call_for_help() override { boss2_spawn_enemy(); }
 
-    void enemy_boss2_wander();
-    void enemy_boss2_shot();
-    void enemy_boss2_jump() { move(); }
     /// The arena has walls that stop nothing else.
     void collision_boss_2(Kind solid) { collision_enemy(solid, Kind::o_coll_boss); }
     void boss2_spawn_enemy();

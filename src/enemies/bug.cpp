@@ -23,27 +23,43 @@ constexpr Species bug_walker{
 
 }  // namespace
 
-o_enemy_bug::o_enemy_bug(Game& game) : Prowler(game, bug_walker) {}
+const EnemyScript o_enemy_bug::script = script_of<o_enemy_bug>({
+    {EnemyState::wander, &o_enemy_bug::enemy_wander},
+    {EnemyState::chase, &o_enemy_bug::enemy_chase},
+    {EnemyState::attack, &o_enemy_bug::enemy_attack},
+    {EnemyState::die, &o_enemy_bug::enemy_die},
+    {EnemyState::wait, &o_enemy_bug::enemy_wait},
+    {EnemyState::event, &o_enemy_bug::enemy_event},
+});
 
-void o_enemy_bug::enemy_script() {
-    if (state == EnemyState::event) return enemy_event();
-    Prowler::enemy_script();
+o_enemy_bug::o_enemy_bug(Game& game) : Prowler(game, bug_walker, script) {}
+
+void o_enemy_bug::enemy_wander() {
+    prowl();
+    move_on_platforms(true);
 }
 
-/// Falling toward the huge lift.
-void o_enemy_bug::enemy_event() {
-    if (on_roof()) state = EnemyState::attack;
-    move();
-}
-
-void o_enemy_bug::charge() {
-    Prowler::charge();
+void o_enemy_bug::enemy_chase() {
+    charge();
     if (door_ahead()) wait_for(60);
+    move_on_platforms(true);
 }
 
-void o_enemy_bug::stop_waiting() {
-    Prowler::stop_waiting();
+void o_enemy_bug::enemy_attack() {
+    wind_up_blow();
+    move_on_platforms(roof_bears_attacker());
+}
+
+void o_enemy_bug::enemy_wait() {
+    const bool stood_on_roof = on_roof();
+    if (waited() && state == EnemyState::wander && stood_on_roof) state = EnemyState::attack;
+    move_on_platforms(true);
+}
+
+void o_enemy_bug::enemy_event() {
+    image_speed = 1 / effect_freeze;
     if (on_roof()) state = EnemyState::attack;
+    move_on_platforms(true);
 }
 
 void o_enemy_bug::choose_way() {
@@ -57,9 +73,10 @@ void o_enemy_bug::live() {
     if (about_to_strike && on_roof()) game.each<o_elevator_huge>([](o_elevator_huge& lift) { lift.hit_hatch(); });
 }
 
-bool o_enemy_bug::attacks_on_roof() const {
-    const auto* lift = game.first<o_elevator_huge>();
-    return lift == nullptr || !lift->hatch_broken();
+bool o_enemy_bug::roof_bears_attacker() const {
+    bool broken = false;
+    game.each<o_elevator_huge>([&](const o_elevator_huge& lift) { broken |= lift.hatch_broken(); });
+    return !broken || !game.exists(Kind::o_coll_elevator_event);
 }
 
 bool o_enemy_bug::boards_huge_lift(const Lift& lift) const {

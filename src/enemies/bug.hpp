@@ -11,16 +11,23 @@ public:
     explicit o_enemy_bug(Game& game);
 
 private:
-    void enemy_script() override;
+    static const EnemyScript script;
+
+    void enemy_wander();
+    void enemy_chase();
+    void enemy_attack();
+    void enemy_die() { vanish(); }
+    void enemy_wait();
+    /// Falling toward the huge lift.
     void enemy_event();
-    void charge() override;
-    void stop_waiting() override;
+
     void choose_way() override;
     void live() override;
-    bool attacks_on_roof() const override;
     bool boards_huge_lift(const Lift& lift) const override;
 
     bool on_roof() const { return stands_on(Kind::o_coll_elevator_event); }
+    /// Once its hatch has given way, the roof no longer bears a bug that attacks.
+    bool roof_bears_attacker() const;
 };
 
 }  // namespace vk

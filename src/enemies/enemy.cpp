@@ -16,7 +16,7 @@ constexpr Colour poison_tint = Colour::rgb(0x96ff78);
 
 }  // namespace
 
-o_enemy_parent::o_enemy_parent(Game& game, const Species& species)
+o_enemy_parent::o_enemy_parent(Game& game, const Species& species, const EnemyScript& script)
     : Combatant(game),
       hp_max(species.hp_max.in(game)),
       experience(species.experience),
@@ -24,18 +24,20 @@ o_enemy_parent::o_enemy_parent(Game& game, const Species& species)
       move_speed(species.move_speed.in(game)),
       chase_speed(species.chase_speed.in(game)),
       aggro_radius(species.aggro_radius.in(game)),
+      enemy_script(script),
       enemy_wander_distance(species.first_wander) {
     hp = hp_max;
     state = EnemyState::wander;
 }
 
 void o_enemy_parent::step() {
-    enemy_script();
+    if (const EnemyRoutine routine = enemy_script[static_cast<std::size_t>(state)]) (this->*routine)();
     live();
     if (hp > 0 || die) return;
+    // Even when the routine has just removed it, the rest of the step runs, and the spill with it.
     die = true;
-    state = EnemyState::die;
     perish();
+    state = EnemyState::die;
 }
 
 void o_enemy_parent::draw(Canvas& canvas) {
@@ -44,17 +46,6 @@ void o_enemy_parent::draw(Canvas& canvas) {
 }
 
 // States
-
-void o_enemy_parent::enemy_script() {
-    switch (state) {
-        case EnemyState::wander: return enemy_wander();
-        case EnemyState::chase: return enemy_chase();
-        case EnemyState::attack: return enemy_attack();
-        case EnemyState::wait: return enemy_wait();
-        case EnemyState::die: return enemy_die();
-        default: return;
-    }
-}
 
 bool o_enemy_parent::pause_ends() {
     if (++wait < wait_duration) return false;
@@ -87,13 +78,13 @@ void o_enemy_parent::attack_if_in_reach() {
     state = EnemyState::attack;
 }
 
-void o_enemy_parent::enemy_attack() {
+bool o_enemy_parent::wind_up_blow() {
     go(0);
     skeleton.play(anim::attack);
     const Beat beat = wind_up(timer_attack, species.wind_up);
     if (beat == Beat::heard) cry(species.cries.wind_up);
-    if (beat == Beat::lands) land_strike();
-    move();
+    if (beat == Beat::lands) strike(species.strike);
+    return beat == Beat::lands;
 }
 
 o_enemy_parent::Beat o_enemy_parent::wind_up(double& timer, WindUp timing) const {
@@ -123,26 +114,18 @@ void o_enemy_parent::wait_for(int steps) {
     state_wait_duration = steps;
 }
 
-void o_enemy_parent::enemy_wait() {
+bool o_enemy_parent::rested() {
     go(0);
     skeleton.play(anim::idle);
-    if (++state_wait >= state_wait_duration) {
-        state_wait = 0;
-        time_passed = 0;
-        stop_waiting();
-    }
-    move();
-}
-
-void o_enemy_parent::stop_waiting() {
-    state = EnemyState::wander;
-    attack_if_in_reach();
+    if (++state_wait < state_wait_duration) return false;
+    state_wait = 0;
+    time_passed = 0;
+    return true;
 }
 
 void o_enemy_parent::perish() {
     spill_experience();
     if (species.corpse) game.create(*species.corpse, position());
-    destroy();
 }
 
 void o_enemy_parent::spill_experience() const {

@@ -1,16 +1,37 @@
 #pragma once
 
+#include <array>
+#include <initializer_list>
+#include <utility>
+
 #include "enemies/species.hpp"
 #include "hero/combatant.hpp"
 
 namespace vk {
 
-/// What all six creatures have in common: the states, the push after a hit, the ailments and the death.
+class o_enemy_parent;
+
+/// What a creature does for a step in one of its states. It sets the speeds and ends by moving.
+using EnemyRoutine = void (o_enemy_parent::*)();
+/// A routine for each state number. A state without one does nothing, and the creature stays in it.
+using EnemyScript = std::array<EnemyRoutine, static_cast<std::size_t>(EnemyState::shot) + 1>;
+
+/// The table of a kind of creature, from its own routines.
+template <class Creature>
+constexpr EnemyScript script_of(std::initializer_list<std::pair<EnemyState, void (Creature::*)()>> routines) {
+    EnemyScript script{};
+    for (const auto& [state, routine] : routines) {
+        script[static_cast<std::size_t>(state)] = static_cast<EnemyRoutine>(routine);
+    }
+    return script;
+}
+
+/// What all six creatures have in common: the state table, the push after a hit, the ailments and the death.
 /// `Walker` and `Flier` give it a body.
 class o_enemy_parent : public Combatant {
 public:
     static constexpr Kind object_index = Kind::o_enemy_parent;
-    o_enemy_parent(Game& game, const Species& species);
+    o_enemy_parent(Game& game, const Species& species, const EnemyScript& script);
 
     enum Alarm { slowdown_ends = 4, poison_bites = 5 };
 
@@ -38,20 +59,10 @@ public:
     double timer_attack = 0;
 
 protected:
-    /// Runs the routine of the present state. Each sets the speeds and ends with `move`.
-    virtual void enemy_script();
-    virtual void enemy_wander() = 0;
-    virtual void enemy_chase() = 0;
-    virtual void enemy_attack();
-    virtual void enemy_wait();
-    virtual void enemy_die() {}
-
-    /// What it does every step, whatever its state.
+    /// What it does every step after its state's routine, whatever the state.
     virtual void live() {}
-    /// Once, when its health has run out.
+    /// Once, when its health has run out: its orbs and its corpse. Its die routine then removes it.
     virtual void perish();
-    /// Chooses the state that follows a wait.
-    virtual void stop_waiting();
     virtual bool target_in_reach() const = 0;
 
     /// Sets its speeds for going its own way at `pace`, unless a hit is pushing it.
@@ -74,11 +85,16 @@ protected:
     virtual bool relentless() const;
     void attack_if_in_reach();
 
+    /// Stands, winds up its blow and lands it: the attack of all that bite or sting. True as it lands.
+    bool wind_up_blow();
     enum class Beat { none, heard, lands };
     /// Advances `timer` through a wind-up, and starts it afresh when that lands.
     Beat wind_up(double& timer, WindUp timing) const;
-    virtual void land_strike() { strike(species.strike); }
     void strike(const Strike& blow) const;
+    /// Stands idle for a step of its wait. True on the last.
+    bool rested();
+    /// The die routine of all that leave a corpse.
+    void vanish() { destroy(); }
 
     /// The point that far ahead of its origin and that far above it.
     Vec2 ahead(double distance, double height) const { return {x + distance * image_xscale, y - height}; }
@@ -99,6 +115,7 @@ private:
     void suffer_poison();
     void show_ailments();
 
+    const EnemyScript& enemy_script;
     int enemy_wander_distance;
     int wait = 0;  ///< Steps into the pause.
     int state_wait = 0;

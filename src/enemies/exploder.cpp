@@ -23,22 +23,29 @@ constexpr double attack_radius = 280;
 
 }  // namespace
 
+const EnemyScript o_enemy_explosion::script = script_of<o_enemy_explosion>({
+    {EnemyState::wander, &o_enemy_explosion::enemy_explosion_wander},
+    {EnemyState::chase, &o_enemy_explosion::enemy_explosion_chase},
+    {EnemyState::attack, &o_enemy_explosion::enemy_explosion_attack},
+    {EnemyState::die, &o_enemy_explosion::enemy_explosion_die},
+    {EnemyState::wait, &o_enemy_explosion::enemy_explosion_wait},
+});
+
 o_enemy_explosion::o_enemy_explosion(Game& game)
-    : Flier(game, exploder, {.centre = 100, .eyes = 100, .first_aim = 160, .aim = 200}) {}
+    : Flier(game, exploder, script, {.centre = 100, .eyes = 100, .first_aim = 160, .aim = 200}) {}
 
 bool o_enemy_explosion::target_in_reach() const {
     const Instance* quarry = target.find(game);
     return quarry != nullptr && distance(centre(), quarry->position()) <= attack_radius;
 }
 
-/// The animation is the fuse.
-void o_enemy_explosion::enemy_attack() {
+void o_enemy_explosion::enemy_explosion_attack() {
     go(0);
     skeleton.play(anim::attack);
     move();
 }
 
-void o_enemy_explosion::enemy_die() {
+void o_enemy_explosion::enemy_explosion_die() {
     skeleton.play(anim::attack);
 }
 

@@ -13,8 +13,17 @@ public:
     void animation_end(const AnimationEnd& end) override;
 
 private:
-    void enemy_attack() override;
-    void enemy_die() override;
+    static const EnemyScript script;
+
+    void enemy_explosion_wander() { drift(); }
+    void enemy_explosion_chase() { hunt(); }
+    /// The fuse: it hangs still while its "attack" plays, and bursts at its end.
+    void enemy_explosion_attack();
+    /// Killed, it lights its fuse where it hangs.
+    void enemy_explosion_die();
+    void enemy_explosion_wait() { hover(); }
+
+    /// Its orbs come with the burst.
     void perish() override {}
     bool target_in_reach() const override;
 

@@ -12,7 +12,7 @@ void Flier::propel(double pace) {
 }
 
 /// It flies on through its pauses, which only put off the next change of heading.
-void Flier::enemy_wander() {
+void Flier::drift() {
     go(move_speed);
     skeleton.play(anim::idle);
     if (!pausing()) {
@@ -30,7 +30,7 @@ void Flier::enemy_wander() {
     move();
 }
 
-void Flier::enemy_chase() {
+void Flier::hunt() {
     if (const Instance* quarry = target.find(game)) {
         if (knockback <= 0) dir = direction_between(centre(), aim_point(*quarry));
         go(move_speed * chase_speed, chase_speed);
@@ -40,6 +40,14 @@ void Flier::enemy_chase() {
         attack_if_in_reach();
     } else {
         wait_for(120);
+    }
+    move();
+}
+
+void Flier::hover() {
+    if (rested()) {
+        state = EnemyState::wander;
+        attack_if_in_reach();
     }
     move();
 }

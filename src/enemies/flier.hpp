@@ -16,13 +16,21 @@ public:
         double aim = 0;        ///< What it flies at.
     };
 
-    Flier(Game& game, const Species& species, Bearings bearings) : o_enemy_parent(game, species), bearings(bearings) {}
+    Flier(Game& game, const Species& species, const EnemyScript& script, Bearings bearings)
+        : o_enemy_parent(game, species, script), bearings(bearings) {}
 
     void create() override { game.randomize(); }
 
 protected:
-    void enemy_wander() override;
-    void enemy_chase() override;
+    // The steps that its kind's routines are made of. Each ends by moving.
+
+    /// Flies on along its heading, changing it after each pause, until it sees the hero.
+    void drift();
+    /// Flies at the hero until it is in reach or its patience runs out.
+    void hunt();
+    /// Hangs where it is for a step of its wait, and attacks at its end if the hero is in reach.
+    void hover();
+
     void propel(double pace) override;
 
     Vec2 centre() const { return ahead(0, bearings.centre); }

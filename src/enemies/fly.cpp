@@ -22,7 +22,21 @@ constexpr Species flyer{
 
 }  // namespace
 
-o_enemy_fly::o_enemy_fly(Game& game) : Flier(game, flyer, {.centre = 0, .eyes = 150, .first_aim = 150, .aim = 150}) {}
+const EnemyScript o_enemy_fly::script = script_of<o_enemy_fly>({
+    {EnemyState::wander, &o_enemy_fly::enemy_fly_wander},
+    {EnemyState::chase, &o_enemy_fly::enemy_fly_chase},
+    {EnemyState::attack, &o_enemy_fly::enemy_fly_attack},
+    {EnemyState::die, &o_enemy_fly::enemy_fly_die},
+    {EnemyState::wait, &o_enemy_fly::enemy_fly_wait},
+});
+
+o_enemy_fly::o_enemy_fly(Game& game)
+    : Flier(game, flyer, script, {.centre = 0, .eyes = 150, .first_aim = 150, .aim = 150}) {}
+
+void o_enemy_fly::enemy_fly_attack() {
+    wind_up_blow();
+    move();
+}
 
 bool o_enemy_fly::target_in_reach() const {
     return target_in(Shape(Rect::between(ahead(50, 150), ahead(130, 0))));

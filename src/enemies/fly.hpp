@@ -11,6 +11,14 @@ public:
     explicit o_enemy_fly(Game& game);
 
 private:
+    static const EnemyScript script;
+
+    void enemy_fly_wander() { drift(); }
+    void enemy_fly_chase() { hunt(); }
+    void enemy_fly_attack();
+    void enemy_fly_die() { vanish(); }
+    void enemy_fly_wait() { hover(); }
+
     bool target_in_reach() const override;
 };
 

@@ -13,7 +13,7 @@ constexpr double carrier_hop = -30;
 
 }  // namespace
 
-void Prowler::enemy_wander() {
+void Prowler::prowl() {
     stroll();
     if (door_ahead()) turn_around();
     if (++timer_xscale >= marker_blindness && marker_ahead(15)) turn_around();
@@ -21,12 +21,6 @@ void Prowler::enemy_wander() {
         face_target();
         start_chase();
     }
-    move();
-}
-
-void Prowler::enemy_chase() {
-    charge();
-    move();
 }
 
 void Prowler::charge() {
@@ -36,15 +30,17 @@ void Prowler::charge() {
     attack_if_in_reach();
 }
 
-void Prowler::enemy_wait() {
+bool Prowler::waited() {
     timer_xscale = 0;
-    Walker::enemy_wait();
-}
-
-void Prowler::stop_waiting() {
-    Walker::stop_waiting();
-    // One that was set on a box has had its fun after the second bite.
-    if (state == EnemyState::attack) target = Kind::o_player;
+    if (!rested()) return false;
+    state = EnemyState::wander;
+    if (target_in_reach()) {
+        h_speed = 0;
+        // One that was set on a box has had its fun after the second bite.
+        target = Kind::o_player;
+        state = EnemyState::attack;
+    }
+    return true;
 }
 
 /// Walls hide nothing from it: only doors and vent grates do.
@@ -64,11 +60,11 @@ bool Prowler::door_ahead() const {
     return game.first_in(box_ahead(200, 150), Kind::o_coll_door) != nullptr;
 }
 
-void Prowler::move() {
+void Prowler::move_on_platforms(bool roof_holds) {
     ride({Kind::o_elevator, Kind::o_elevator_large, Kind::o_elevator_huge});
-    if (skeleton.animation() != anim::attack || attacks_on_roof()) elevator_collision(Kind::o_coll_elevator_event);
+    if (roof_holds) elevator_collision(Kind::o_coll_elevator_event);
     ride({Kind::o_cargo, Kind::o_cargo_large});
-    Walker::move();
+    move();
 }
 
 void Prowler::board() {

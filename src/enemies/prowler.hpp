@@ -7,23 +7,25 @@ namespace vk {
 class Lift;
 
 /// How the two small walkers hunt: they watch their own floor, charge without turning, and bite. They ride the lifts.
+/// Each kind's routines are made of these steps.
 class Prowler : public Walker {
 public:
     using Walker::Walker;
 
 protected:
-    void enemy_wander() override;
-    void enemy_chase() override;
-    void enemy_wait() override;
-    void stop_waiting() override;
-    bool target_in_reach() const override;
-    void move() override;
-    void board() override;
+    /// A step of walking or pausing, turning at doors and markers, until it sees its target.
+    void prowl();
+    /// A step of running at its target, until it is in reach or its patience runs out.
+    void charge();
+    /// Counts a step of its wait, which makes it blind to markers for a while. True on the last, when it bites again
+    /// if its target is in reach.
+    bool waited();
+    /// Lands on the lifts and carriers, and on the huge lift's roof while `roof_holds`, and moves.
+    void move_on_platforms(bool roof_holds);
 
-    /// Whether the huge lift's roof bears it while it attacks.
-    virtual bool attacks_on_roof() const = 0;
+    bool target_in_reach() const override;
+    void board() override;
     virtual bool boards_huge_lift(const Lift& lift) const = 0;
-    virtual void charge();
     bool door_ahead() const;
 
 private:

@@ -39,7 +39,36 @@ constexpr auto quills = std::to_array<Quill>({{-75, 152, 135, 1}, {-13, 177, 90,
 
 }  // namespace
 
-o_enemy_spike::o_enemy_spike(Game& game) : Prowler(game, spike_thrower) {}
+const EnemyScript o_enemy_spike::script = script_of<o_enemy_spike>({
+    {EnemyState::wander, &o_enemy_spike::enemy_spike_wander},
+    {EnemyState::chase, &o_enemy_spike::enemy_spike_chase},
+    {EnemyState::attack, &o_enemy_spike::enemy_spike_attack},
+    {EnemyState::die, &o_enemy_spike::enemy_spike_die},
+    {EnemyState::wait, &o_enemy_spike::enemy_spike_wait},
+});
+
+o_enemy_spike::o_enemy_spike(Game& game) : Prowler(game, spike_thrower, script) {}
+
+void o_enemy_spike::enemy_spike_wander() {
+    prowl();
+    move_on_platforms(true);
+}
+
+/// Unlike the bug walker, it charges on at a door.
+void o_enemy_spike::enemy_spike_chase() {
+    charge();
+    move_on_platforms(true);
+}
+
+void o_enemy_spike::enemy_spike_attack() {
+    wind_up_blow();
+    move_on_platforms(false);
+}
+
+void o_enemy_spike::enemy_spike_wait() {
+    waited();
+    move_on_platforms(true);
+}
 
 void o_enemy_spike::create() {
     Prowler::create();

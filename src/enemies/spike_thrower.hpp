@@ -15,9 +15,16 @@ public:
 
 private:
     static constexpr int spikes_ripen = 1;  ///< An alarm.
+    static const EnemyScript script;
+
+    void enemy_spike_wander();
+    void enemy_spike_chase();
+    /// As the bug walker's, but the huge lift's roof never bears it.
+    void enemy_spike_attack();
+    void enemy_spike_die() { vanish(); }
+    void enemy_spike_wait();
 
     void live() override;
-    bool attacks_on_roof() const override { return false; }
     bool relentless() const override { return game.room() == Room::rm_level_13; }
     bool boards_huge_lift(const Lift& lift) const override;
 

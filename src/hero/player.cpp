@@ -114,8 +114,8 @@ void o_player::use_exit() {
 
 void o_player::animation_end(const AnimationEnd& end) {
     if (end.animation != anim::mine && end.animation != anim::bot && end.animation != anim::turret) return;
-    // A push that interrupted the deploy runs on in the deploy's animation.
-    if (deploying()) state = player_idle;
+    // A push that interrupted the deploy runs on in the deploy's animation, and ends with it.
+    state = player_idle;
     timer_attack = 0;
     deployed = false;
 }

@@ -5,7 +5,7 @@
 
 namespace vk {
 
-/// A framed bar, filled from the left by `share`: experience, a craft's progress, a boss's health.
-void draw_bar(Canvas& canvas, const Rect& area, double share, Colour colour, double alpha = 1);
+/// The fill of a bar, lit along its top and shaded along its bottom: experience, a boss's health.
+void fill_bar(Canvas& canvas, const Rect& area, Colour colour, double alpha = 1);
 
 }  // namespace vk

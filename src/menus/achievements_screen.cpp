@@ -14,10 +14,10 @@ namespace {
 void draw_progress(Canvas& canvas, Vec2 at, int counter, int target) {
     const Rect bar = Rect::centred(at, {400, 36});
     const Rect inside = bar.grown(-4);
-    canvas.nine_slice(sp_ui_bar_bg, bar, {.alpha = 0.8});
+    canvas.nine_slice(sp_ui_achivments_progress_bar_bg, bar, {.alpha = 0.8});
     canvas.rectangle(Rect::sized(inside.corner(), {inside.width() * counter / target, inside.height()}),
                      colour::pressed);
-    canvas.nine_slice(sp_ui_bar_frame, bar);
+    canvas.nine_slice(sp_ui_achivments_progress_bar_frame, bar);
 
     font_set(canvas, FontId::description, HAlign::left, VAlign::middle);
     canvas.text({bar.right + 10, at.y}, fmt::format("{}/{}", counter, target), {.colour = colour::light_grey});

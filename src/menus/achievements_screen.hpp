@@ -9,7 +9,7 @@ namespace vk {
 class o_achivments final : public SideScreen {
 public:
     static constexpr Kind object_index = Kind::o_achivments;
-    explicit o_achivments(Game& game) : SideScreen(game, Text::achievements) { shaded = true; }
+    explicit o_achivments(Game& game) : SideScreen(game, Text::achievements) {}
 
     void create() override;
 

@@ -8,7 +8,7 @@ namespace vk {
 class o_credits final : public SideScreen {
 public:
     static constexpr Kind object_index = Kind::o_credits;
-    explicit o_credits(Game& game) : SideScreen(game, Text::credits) { shaded = true; }
+    explicit o_credits(Game& game) : SideScreen(game, Text::credits) {}
 
     void create() override { alarm[0] = menu_music_delay; }
     void on_alarm(int /*number*/) override { start_menu_music(game); }

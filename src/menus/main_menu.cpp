@@ -156,12 +156,10 @@ void o_main_menu::draw_gui(Canvas& canvas) {
         rows.draw(canvas, lowered_by);
         skins.draw(canvas, game, slide);
     } else if (popup == Page::difficulty) {
-        draw_shade(canvas, game);
         draw_heading(canvas, game, Text::select_difficulty, slide);
         draw_difficulties(canvas);
         back.draw(canvas, game, slide);
     } else {
-        draw_shade(canvas, game);
         draw_question(canvas, game, popup == Page::confirm_normal ? Text::confirm_normal : Text::confirm_hardcore,
                       lowered_by / 2);
         answers.draw(canvas, lowered_by / 2);

@@ -20,7 +20,6 @@ void SideScreen::step() {
 }
 
 void SideScreen::draw_gui(Canvas& canvas) {
-    if (shaded) draw_shade(canvas, game);
     draw_heading(canvas, game, heading_, slide);
     draw_content(canvas);
     back.draw(canvas, game, slide);

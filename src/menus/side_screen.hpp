@@ -20,7 +20,6 @@ protected:
     virtual void draw_content(Canvas& canvas) = 0;
 
     SlideIn slide;
-    bool shaded = false;  ///< For a screen with small print.
 
 private:
     Text heading_;

@@ -42,6 +42,21 @@ TEST(Deploying, NeedsFreeFloorAheadAndAFreshPress) {
     }
 }
 
+TEST(Deploying, AHitLateInADeployPushesTheHeroOnlyUntilTheDeployWouldHaveEnded) {
+    for (const int hit_on : {10, 38}) {
+        TestRoom room({.saved = holding(Item::mine)});
+        room.hero().state = player_mine;
+        room.step(hit_on);
+        room.hero().knockback = 20;
+        player_hurt(room.hero(), 180, 1, 100);
+        const double before = room.hero().x;
+        EXPECT_EQ(room.step_until([&] { return room.hero().state == player_idle; }), hit_on == 10 ? 5 : 40 - hit_on)
+            << hit_on;
+        room.step(10);
+        EXPECT_EQ(before - room.hero().x, hit_on == 10 ? 100 : 20 * (40 - hit_on)) << hit_on;
+    }
+}
+
 TEST(Robot, IsDrivenInTheHerosPlaceAndHandsControlBackHoweverItEnds) {
     const std::pair<const char*, void (*)(TestRoom&)> endings[] = {
         {"key", [](TestRoom& room) { room.tap(Key::Q); }},

@@ -134,6 +134,29 @@ TEST(Creatures, EveryKillIsCountedOnceAndSpillsItsOrbs) {
     }
 }
 
+TEST(Creatures, StandStillForGoodInAStateThatTheirKindHasNoRoutineFor) {
+    struct Case {
+        const char* enemy;
+        EnemyState state;
+    };
+    for (const Case& idle : {Case{"o_enemy_bug 8000 2000", dash},
+                             {"o_enemy_spike 8000 2000", event},
+                             {"o_enemy_fly 8000 1800", jump},
+                             {"o_enemy_explosion 8000 1800", event},
+                             {"o_enemy_boss_poison 8000 2000", chase},
+                             {"o_enemy_boss_poison 8000 2000", attack}}) {
+        SCOPED_TRACE(idle.enemy);
+        Den den;
+        o_enemy_parent& enemy = den.release(idle.enemy);
+        den.step();
+        enemy.state = idle.state;
+        const Vec2 where = enemy.position();
+        den.step(200);
+        EXPECT_EQ(enemy.state, idle.state);
+        EXPECT_EQ(enemy.position(), where);
+    }
+}
+
 TEST(Flyer, CorpseIsCountedWhereverItEndsUp) {
     for (const char* ground : {"o_box 6000 2000", "o_coll_elevator_event 6000 1800 image_xscale=10", ""}) {
         SCOPED_TRACE(ground);

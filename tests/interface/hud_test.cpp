@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "combat/feedback.hpp"
 #include "enemies/boss_corpse.hpp"
 #include "frame/save_keys.hpp"
 #include "hero/damage.hpp"
+#include "interface/rules/items.hpp"
 #include "sounds.hpp"
 #include "workshop.hpp"
 
@@ -56,6 +58,17 @@ TEST(Hud, HealingTakesThePlaceOfAWoundsPulse) {
     EXPECT_EQ(room.game.stats.hp, 9);
     ASSERT_EQ(room.game.count(Kind::o_fx_feedback), 1);
     EXPECT_EQ(room.game.first<o_fx_feedback>()->color.red, 0);
+}
+
+TEST(Hud, EveryKindThatAQuickSlotTakesComesToHand) {
+    for (int id = 1; id <= item_count; ++id) {
+        const auto item = static_cast<Item>(id);
+        if (!fits_quick_slot(item)) continue;
+        Workshop room(fmt::format(
+            "item0_i={} item0_n=1 equipped_slot[1]=1 equip_slot[1]={} check_slot[1]=0 weapon_equip=1", id, id));
+        room.step();
+        EXPECT_EQ(room.game.belongings.swap_selected_slot, item) << "item " << id;
+    }
 }
 
 TEST(Hud, DeathShutsTheScreensAndBringsTheDeathScreenButNoPause) {

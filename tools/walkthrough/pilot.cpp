@@ -253,6 +253,21 @@ void Pilot::craft(Vec2 bench) {
     kit_.close_screens();
 }
 
+void Pilot::upgrade(Vec2 bench) {
+    const Item firearm = kit_.best_firearm();
+    if (game_.belongings.gear == 0 || firearm == Item::none) return;
+    go(bench, 30);
+    for (int tried = 0; game_.belongings.swap_selected_slot != firearm; ++tried) {
+        if (tried > seconds(2)) throw Stuck("the gun does not come to hand");
+        kit_.wield(firearm);
+        hands_.step();
+    }
+    use(bench);
+    if (!game_.screens.upgrade_weapon_open) throw Stuck("no upgrade bench opened");
+    kit_.upgrade();
+    kit_.close_screens();
+}
+
 void Pilot::ride(Vec2 deck) {
     use(deck);
     const auto under = [&] { return nearest_of(game_, hero().position(), moving_platform_kinds, 900); };

@@ -20,6 +20,8 @@ public:
     void collect();
     void smash(Vec2 place);
     void craft(Vec2 bench);
+    /// Takes the gun in hand to that bench, if there are nuts to spend on it.
+    void upgrade(Vec2 bench);
     void ride(Vec2 deck);
     void push(Vec2 box_place, double to_x);
     /// Hunts until `done`.

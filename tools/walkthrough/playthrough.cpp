@@ -37,6 +37,25 @@ void Playthrough::run() {
     if (play_->game.room() != Room::rm_credits) throw Stuck("ended up in " + std::string(play_->game.room_info().name));
     log(fmt::format("achievement counters: {}", fmt::join(play_->game.achievements.progress, " ")));
     std::puts("credits reached");
+    if (!options_.from) check_achievements();
+}
+
+/// From New Game to the credits, every achievement is earned; only Hardcore earns the last.
+void Playthrough::check_achievements() const {
+    const Game& game = play_->game;
+    std::vector<std::string> earned;
+    std::vector<std::string> missed;
+    for (int id = 0; id < achievement_count; ++id) {
+        const bool missable = !options_.hardcore && id == static_cast<int>(Achievement::survivor);
+        const std::string& name = game.language[Text::achievement_names + id];
+        if (game.achievements.achivment_get[static_cast<std::size_t>(id)]) {
+            earned.push_back(name);
+        } else if (!missable) {
+            missed.push_back(name);
+        }
+    }
+    fmt::print("achievements earned: {}\n", fmt::join(earned, ", "));
+    if (!missed.empty()) throw Stuck(fmt::format("the run did not earn {}", fmt::join(missed, ", ")));
 }
 
 void Playthrough::launch() {
@@ -46,7 +65,7 @@ void Playthrough::launch() {
         RehearsalOptions{.save_file = folder_.path() / "savedata.ini", .seed = options_.seed});
     hands_ = std::make_unique<Hands>(*play_);
     hands_->after_step = [this] {
-        note_wounds();
+        keep_tally();
         if (play_->game.steps_run() % seconds(3) == 0 && play_->game.hero() != nullptr)
             take_shot(fmt::format("{:04}", shots_taken_++));
     };
@@ -85,6 +104,7 @@ void Playthrough::play_room() {
     const RoomInfo& room = game.room_info();
     const Route route(std::filesystem::path(VK_ROUTES_DIR) / (std::string(room.name) + ".route"), options_.detours);
     const std::int64_t began = game.steps_run();
+    tally_ = {.kills_before = game.achievements.progress[static_cast<std::size_t>(Achievement::bug_slayer)]};
 
     int deaths = 0;
     while (game.room() == room.room) {
@@ -104,7 +124,15 @@ void Playthrough::play_room() {
             throw Stuck(fmt::format("{} {}", stuck.what(), situation()));
         }
     }
-    fmt::print("{} {} {}\n", room.name, game.steps_run() - began, deaths);
+    print_tally(room, game.steps_run() - began, deaths);
+}
+
+void Playthrough::print_tally(const RoomInfo& room, std::int64_t steps, int deaths) const {
+    const Game& game = play_->game;
+    const int kills =
+        game.achievements.progress[static_cast<std::size_t>(Achievement::bug_slayer)] - tally_.kills_before;
+    fmt::print("{} {} {} hurt {} kills {} fired {} health {}+{} rounds {}\n", room.name, steps, deaths, tally_.hurt,
+               kills, tally_.fired, game.stats.hp, game.stats.armor, rounds_held());
     std::fflush(stdout);
 }
 
@@ -124,10 +152,21 @@ std::string Playthrough::situation() const {
                        game.stats.hp, game.stats.armor, game.belongings.bullets, game.stats.level);
 }
 
-void Playthrough::note_wounds() {
+int Playthrough::rounds_held() const {
     const Game& game = play_->game;
+    int rounds = game.belongings.bullets;
+    for (const Firearm& firearm : game.weapons.firearms) rounds += firearm.magazine;
+    return rounds;
+}
+
+void Playthrough::keep_tally() {
+    const Game& game = play_->game;
+    const int rounds_before = std::exchange(rounds_, rounds_held());
+    if (rounds_ < rounds_before && game.hero() != nullptr) tally_.fired += rounds_before - rounds_;
     const int before = std::exchange(health_, game.stats.hp + game.stats.armor);
-    if (!options_.verbose || health_ >= before || game.hero() == nullptr) return;
+    if (health_ >= before || game.hero() == nullptr) return;
+    tally_.hurt += before - health_;
+    if (!options_.verbose) return;
 
     std::string around;
     for (const Instance* other : game.all()) {

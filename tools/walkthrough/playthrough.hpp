@@ -36,8 +36,18 @@ private:
     void play_room();
     void play_again();
     void await_room(int limit);
+    void check_achievements() const;
 
-    void note_wounds();
+    /// What the room has cost so far, from the hero's health and rounds after every step.
+    struct Tally {
+        int hurt = 0;
+        int fired = 0;
+        int kills_before = 0;
+    };
+
+    void keep_tally();
+    int rounds_held() const;
+    void print_tally(const RoomInfo& room, std::int64_t steps, int deaths) const;
     void log(const std::string& line) const;
     void take_shot(const std::string& name);
     std::string situation() const;
@@ -48,6 +58,8 @@ private:
     std::unique_ptr<Hands> hands_;
     int shots_taken_ = 0;
     int health_ = 0;
+    int rounds_ = 0;
+    Tally tally_;
 };
 
 }  // namespace vk

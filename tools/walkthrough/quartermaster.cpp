@@ -5,6 +5,7 @@
 #include "interface/rules/items.hpp"
 #include "interface/rules/skills.hpp"
 #include "interface/rules/slots.hpp"
+#include "interface/rules/upgrades.hpp"
 
 namespace vk {
 namespace {
@@ -153,6 +154,19 @@ void Quartermaster::craft() {
     make(Item::armor, 5 - game_.stats.armor);
     make(Item::medium_medkit, 10);
     make(Item::lockpick, 2);
+}
+
+void Quartermaster::upgrade() {
+    const Firearm& firearm = game_.weapons.firearms[firearm_index(game_.belongings.swap_selected_slot)];
+    const auto unfinished = [&](const UpgradeTrack& track) { return firearm.*track.level < max_upgrade_level; };
+    for (const auto* track = std::ranges::find_if(upgrade_tracks, unfinished);
+         game_.belongings.gear > 0 && track != upgrade_tracks.end();
+         track = std::ranges::find_if(upgrade_tracks, unfinished)) {
+        const int nuts = game_.belongings.gear;
+        hands_.tap(track_grid(game_).cell(static_cast<int>(track - upgrade_tracks.begin())).centre());
+        hands_.tap(Key::Space);
+        if (game_.belongings.gear == nuts) throw Stuck("the upgrade is not bought");
+    }
 }
 
 bool Quartermaster::open_inventory() {

@@ -23,6 +23,8 @@ public:
     void heal();
     /// With the workbench's screen open.
     void craft();
+    /// With the upgrade bench's screen open: spends every nut on the firearm in hand, its damage first.
+    void upgrade();
     void close_screens();
 
 private:

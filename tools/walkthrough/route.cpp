@@ -94,6 +94,7 @@ constexpr auto orders = std::to_array<Order>({
     {"smash", [](Pilot& pilot, Words& words) { pilot.smash(words.point()); }},
     {"collect", [](Pilot& pilot, Words& /*words*/) { pilot.collect(); }},
     {"craft", [](Pilot& pilot, Words& words) { pilot.craft(words.point()); }},
+    {"upgrade", [](Pilot& pilot, Words& words) { pilot.upgrade(words.point()); }},
     {"ride", [](Pilot& pilot, Words& words) { pilot.ride(words.point()); }},
     {"walk", [](Pilot& pilot, Words& words) { pilot.steer_to(words.number(), false); }},
     {"jump", [](Pilot& pilot, Words& words) { pilot.steer_to(words.number(), true); }},

@@ -24,28 +24,42 @@ void play_boss_music(Mixer& audio) {
 }  // namespace
 
 void BossBar::draw(Game& game, Canvas& canvas) {
-    constexpr Vec2 full_size{840, 52};
-    constexpr int flash_steps = 5;
+    constexpr double row = 310;
+    constexpr double widths = 7;  // the bar is so many of its frame sprite wide
     constexpr double fade = 0.1;
     play_boss_music(game.audio);
 
+    ui_animation_hp_boss = lerp(ui_animation_hp_boss, widths, 0.1);
+    ui_animation_hp_boss_skull = lerp(ui_animation_hp_boss_skull, 275, 0.1);
     ui_animation_alpha = lerp(ui_animation_alpha, 1, 0.1);
+    ++ui_boss_hp_timer;
     const double alpha = ui_animation_alpha * ui_animation_alpha_hp;
-    const double share = health_share(game);
     const double middle = game.gui_size.x / 2;
-    draw_bar(canvas, Rect::centred({middle, 310}, {full_size.x * ui_animation_alpha, full_size.y}), share,
-             count_draw_color < flash_steps ? white : Colour::bgr(3946982), alpha);
-    canvas.sprite(sp_ui_hp_boss_skull1, {middle, lerp(250, 275, ui_animation_alpha)}, {.alpha = alpha});
+    const Sprite& frame = canvas.atlas()[sp_ui_hp_boss_frame];
+    const Sprite& back = canvas.atlas()[sp_ui_hp_boss_bg];
+    const auto plate = [&](const Sprite& sprite, double widths_of_it) {
+        return Rect::centred({middle, row}, {sprite.width() * widths_of_it, sprite.height()});
+    };
+
+    canvas.nine_slice(sp_ui_hp_boss_bg, plate(back, 1.2 * ui_animation_hp_boss), {.alpha = alpha});
+    if (const std::optional<double> share = health_share(game)) {
+        const double left = middle - 3.5 * frame.width() + 40 - frame.width() / 2;
+        const double reach = frame.height() / 2 - 6;
+        fill_bar(canvas, {left, row - reach, left + widths * frame.width() * *share - 12, row + reach},
+                 count_draw_color < 5 ? white : Colour::bgr(3946982), alpha);
+    }
+    canvas.nine_slice(sp_ui_hp_boss_frame, plate(frame, ui_animation_hp_boss), {.alpha = alpha});
+    canvas.sprite(sp_ui_hp_boss_skull1, {middle, ui_animation_hp_boss_skull}, {.alpha = alpha});
 
     const auto* corpse = either<BossCorpse>(game, Kind::o_enemy_boss_bug_die, Kind::o_enemy_boss_poison_die);
     if (corpse != nullptr && corpse->die_int) ui_animation_alpha_hp -= fade;
     boss_die = ui_animation_alpha_hp < fade / 2;
 }
 
-double BossBar::health_share(const Game& game) {
+std::optional<double> BossBar::health_share(const Game& game) {
     constexpr int growing_steps = 40;
     const auto* boss = either<o_enemy_parent>(game, Kind::o_enemy_boss_bug, Kind::o_enemy_boss_poison);
-    if (++ui_boss_hp_timer < growing_steps || boss == nullptr) return 0;
+    if (ui_boss_hp_timer < growing_steps || boss == nullptr) return std::nullopt;
     ++count_draw_color;
     draw_boss_hp = lerp(draw_boss_hp, boss->hp, 0.15);
     return draw_boss_hp / boss->hp_max;

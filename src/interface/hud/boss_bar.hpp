@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/game.hpp"
 
 namespace vk {
@@ -16,10 +18,13 @@ public:
     bool boss_die = false;
 
 private:
-    double health_share(const Game& game);
+    /// How much health the boss has left, as the bar shows it; nothing while the bar grows in, or once it has died.
+    std::optional<double> health_share(const Game& game);
 
-    double ui_animation_alpha = 0;     ///< How far it has grown in.
-    double ui_animation_alpha_hp = 1;  ///< What is left of it as it fades out.
+    double ui_animation_hp_boss = 0;          ///< The frame's width, in widths of its sprite.
+    double ui_animation_hp_boss_skull = 250;  ///< The skull drops into place above the bar.
+    double ui_animation_alpha = 0;            ///< How far it has faded in.
+    double ui_animation_alpha_hp = 1;         ///< What is left of it as it fades out.
     int ui_boss_hp_timer = 0;
     double draw_boss_hp = 0;
 };

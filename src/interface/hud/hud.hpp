@@ -35,9 +35,13 @@ private:
 
     void draw_hearts(Canvas& canvas);
     void draw_plates(Canvas& canvas);
-    void draw_bullets(Canvas& canvas, Item gun);
-    void draw_experience(Canvas& canvas);
-    void draw_purse(Canvas& canvas);
+    /// The magazine of the firearm in hand, a round at a time, and the rounds in reserve.
+    void draw_bullets(Canvas& canvas, int loaded, int capacity, int reserve, SpriteId icon);
+    /// The same for the shotgun, whose every shot empties three places.
+    void draw_bullets_gun_1(Canvas& canvas, int loaded, int capacity, int reserve, SpriteId icon);
+    void draw_ammunition(Canvas& canvas, int loaded, int capacity, int reserve, SpriteId icon, int spent_a_shot);
+    void draw_experience(Canvas& canvas, double width);
+    void draw_purse(Canvas& canvas, double bar_width);
 
     const Game& game;
     Loss health_loss;

@@ -15,10 +15,36 @@ namespace {
 /// The frames of `sp_ui_slot`.
 enum Plate { in_use, no_medkit, no_weapon };
 
-void draw_slot(Canvas& canvas, const Button& slot, Plate plate, Item item) {
-    const Vec2 at = slot.area().centre();
-    canvas.sprite(sp_ui_slot, at, {.frame = static_cast<double>(plate), .scale = slot.gui_scale, .alpha = 0.8});
-    if (is_item(item)) canvas.sprite(sp_ui_items, at, {.frame = item_icon(item), .scale = slot.gui_scale});
+void draw_slot(Canvas& canvas, const Button& slot, Plate plate) {
+    canvas.sprite(sp_ui_slot, slot.area().centre(),
+                  {.frame = static_cast<double>(plate), .scale = slot.gui_scale, .alpha = 0.8});
+}
+
+/// What the quick slot shows of the item that it puts in the hand; nothing for what cannot be held.
+SpriteId quick_slot_picture(Item item) {
+    switch (item) {
+        case Item::shotgun: return sp_ui_gun_1;
+        case Item::small_blaster: return sp_ui_gun_2;
+        case Item::medium_machine_gun: return sp_ui_gun_3;
+        case Item::small_machine_gun: return sp_ui_gun_4;
+        case Item::sniper_rifle: return sp_ui_gun_5;
+        case Item::medium_blaster: return sp_ui_gun_6;
+        case Item::pipe: return sp_ui_pipe;
+        case Item::wrench: return sp_ui_wrench;
+        case Item::axe: return sp_ui_axe;
+        case Item::mine: return sp_ui_mine;
+        case Item::bot: return sp_ui_poison_bomb;
+        case Item::turret: return sp_ui_turret;
+        default: return {};
+    }
+}
+
+SpriteId heal_slot_picture(Item medkit) {
+    switch (medkit) {
+        case Item::small_medkit: return sp_item_first_aid_small;
+        case Item::medium_medkit: return sp_item_first_aid_medium;
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -58,10 +84,10 @@ void QuickBar::draw(Canvas& canvas) {
 }
 
 void QuickBar::draw_weapon_slot(Canvas& canvas) {
-    Belongings& belongings = game.belongings;
+    const Belongings& belongings = game.belongings;
+    draw_slot(canvas, weapon_slot, belongings.weapon_equip > 0 ? in_use : no_weapon);
     const Item item = active_item(belongings);
-    if (item != Item::none) belongings.swap_selected_slot = item;
-    draw_slot(canvas, weapon_slot, belongings.weapon_equip > 0 ? in_use : no_weapon, item);
+    draw_item_quick_slot(canvas, item);
 
     for (int number = 1; number <= quick_slot_count; ++number) {
         if (!belongings.quick_slots[number].equipped_slot) continue;
@@ -73,9 +99,19 @@ void QuickBar::draw_weapon_slot(Canvas& canvas) {
     }
 }
 
+void QuickBar::draw_item_quick_slot(Canvas& canvas, Item item) {
+    const SpriteId picture = quick_slot_picture(item);
+    if (!picture) return;
+    canvas.sprite(picture, weapon_slot.area().centre(), {.scale = weapon_slot.gui_scale});
+    game.belongings.swap_selected_slot = item;
+}
+
 void QuickBar::draw_heal_slot(Canvas& canvas) const {
     const QuickSlot& slot = game.belongings.heal_slot;
-    draw_slot(canvas, heal_slot, slot.equipped_slot ? in_use : no_medkit, slot.equip_slot);
+    draw_slot(canvas, heal_slot, slot.equipped_slot ? in_use : no_medkit);
+    if (const SpriteId medkit = heal_slot_picture(slot.equip_slot)) {
+        canvas.sprite(medkit, heal_slot.area().centre(), {.scale = heal_slot.gui_scale});
+    }
 }
 
 }  // namespace vk

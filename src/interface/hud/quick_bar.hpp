@@ -17,6 +17,8 @@ public:
 private:
     void heal();
     void draw_weapon_slot(Canvas& canvas);
+    /// Shows the item of the active slot and puts it in the hero's hand.
+    void draw_item_quick_slot(Canvas& canvas, Item item);
     void draw_heal_slot(Canvas& canvas) const;
 
     Game& game;

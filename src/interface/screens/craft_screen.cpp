@@ -2,7 +2,6 @@
 
 #include "art/interface.hpp"
 #include "hero/player.hpp"
-#include "interface/bar.hpp"
 #include "interface/interface.hpp"
 #include "interface/lettering.hpp"
 #include "interface/notification.hpp"
@@ -81,8 +80,12 @@ void CraftScreen::craft_components(Canvas& canvas, const Recipe& recipe) const {
 }
 
 void CraftScreen::draw_progress(Canvas& canvas) const {
-    const Rect bar = Rect::centred(game.gui_size / 2 - Vec2{0, 50}, {460, 44});
-    draw_bar(canvas, bar, interface.crafting.progress(), Colour::rgb(0x3cc4bd), plate_alpha);
+    constexpr double slices = 18;  // the fill is so many of its sprite long once the craft is done
+    const Vec2 at = game.gui_size / 2 - Vec2{0, 50};
+    canvas.sprite(sp_ui_craft_progress_bg, at, {.alpha = plate_alpha});
+    const Vec2 left_end{at.x + canvas.atlas()[sp_ui_craft_progress_bg].box.left, at.y};
+    canvas.sprite(sp_ui_craft, left_end, {.xscale = slices * interface.crafting.progress(), .alpha = plate_alpha});
+    canvas.sprite(sp_ui_craft_progress_frame, at, {.alpha = plate_alpha});
 }
 
 }  // namespace vk

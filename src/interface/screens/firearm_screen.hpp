@@ -11,7 +11,9 @@ public:
 
 protected:
     virtual void work_on(int firearm_index) = 0;
-    virtual void draw_work(Canvas& canvas, const Firearm& firearm) = 0;
+    virtual void draw_work(Canvas& canvas, int firearm_index) = 0;
+    /// The big picture of the firearm above the work on it.
+    void draw_firearm(Canvas& canvas, int firearm_index) const;
 
 private:
     void take_input() final;

@@ -1,5 +1,7 @@
 #include "interface/screens/inventory_screen.hpp"
 
+#include <algorithm>
+
 #include "frame/camera.hpp"
 #include "interface/interface.hpp"
 #include "interface/rules/items.hpp"
@@ -44,14 +46,25 @@ void InventoryScreen::draw_content(Canvas& canvas) {
     if (item == Item::none) return;
 
     draw_item_panel(canvas, item);
-    if (fits_quick_slot(item) || fits_heal_slot(item)) {
-        draw_button(canvas, action, is_equipped(game.belongings, item) ? Text::unequip : Text::equip);
-    }
+    if (fits_quick_slot(item)) draw_button_equip(canvas, item);
+    if (fits_heal_slot(item)) draw_button_heal_equip(canvas, item);
     if (item == Item::armor) draw_button(canvas, action, Text::use);
     if (can_break(item)) {
         draw_button(canvas, break_button, Text::break_item, ButtonFace::warning,
                     static_cast<double>(timer_destroy) / steps_to_break);
     }
+}
+
+void InventoryScreen::draw_button_equip(Canvas& canvas, Item item) const {
+    const bool in_a_slot = std::ranges::any_of(game.belongings.quick_slots, [&](const QuickSlot& slot) {
+        return slot.equipped_slot && slot.equip_slot == item;
+    });
+    draw_button(canvas, action, in_a_slot ? Text::unequip : Text::equip);
+}
+
+void InventoryScreen::draw_button_heal_equip(Canvas& canvas, Item medkit) const {
+    const QuickSlot& slot = game.belongings.heal_slot;
+    draw_button(canvas, action, slot.equipped_slot && slot.equip_slot == medkit ? Text::unequip : Text::equip);
 }
 
 }  // namespace vk

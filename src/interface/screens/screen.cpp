@@ -139,21 +139,24 @@ void Screen::draw_panel(Canvas& canvas, Text title, Text description, const Gain
     const Vec2 centre = panel_centre();
     draw_plates(canvas, title, -190, 240);
     draw_paragraph(canvas, text_area(centre, -100, 124), game.language[description], colour::light_grey);
-    if (next_level.figure.empty()) return;
-
-    std::string promise = game.language[Text::next_level] + std::string(next_level.figure);
-    if (next_level.unit) promise += game.language[*next_level.unit];
-    draw_paragraph(canvas, text_area(centre, 24, 84), promise, colour::grey);
+    draw_next_level(canvas, next_level);
 }
 
-void Screen::draw_cost(Canvas& canvas, SpriteId currency) const {
+void Screen::draw_next_level(Canvas& canvas, const Gain& next_level) const {
+    if (next_level.figure.empty()) return;
+    std::string promise = game.language[Text::next_level] + std::string(next_level.figure);
+    if (next_level.unit) promise += game.language[*next_level.unit];
+    draw_paragraph(canvas, text_area(panel_centre(), 24, 84), promise, colour::grey);
+}
+
+void Screen::draw_cost(Canvas& canvas, SpriteId currency, int price) const {
     const Vec2 centre = panel_centre() + Vec2{10, 168};
     canvas.sprite(sp_ui_panel_cost, centre, {.alpha = plate_alpha});
     if (!currency)
         return draw_label(canvas, FontId::button, Rect::centred(centre, {190, 50}), game.language[Text::lock]);
     canvas.sprite(currency, centre - Vec2{30, 0}, {.scale = 0.85});
     font_set(canvas, FontId::button, HAlign::left, VAlign::middle);
-    canvas.text(centre + Vec2{20, 0}, "1", {.colour = colour::light_grey});
+    canvas.text(centre + Vec2{20, 0}, number_text(price), {.colour = colour::light_grey});
 }
 
 }  // namespace vk

@@ -48,8 +48,10 @@ protected:
     void draw_item_panel(Canvas& canvas, Item item) const;
     /// The short panel of a skill, a module or an upgrade.
     void draw_panel(Canvas& canvas, Text title, Text description, const Gain& next_level = {}) const;
-    /// A price of one `currency`; without any, the word for "locked".
-    void draw_cost(Canvas& canvas, SpriteId currency) const;
+    /// What the next level promises, under the description.
+    void draw_next_level(Canvas& canvas, const Gain& next_level) const;
+    /// A price in `currency`; without any, the word for "locked".
+    void draw_cost(Canvas& canvas, SpriteId currency, int price = 1) const;
 
     o_interface& interface;
     Game& game;

@@ -64,7 +64,7 @@ void SkillsScreen::draw_skill(Canvas& canvas, const Grid& grid, int cell) {
 
     double& pulse = draw_upgrade.at(cell);
     pulse = lerp(pulse, 1, 0.1);
-    draw_count(canvas, area, number_text(level_of(game.stats, skill)) + "/" + number_text(max_level(skill)), pulse);
+    player_skills_number(canvas, pulse, area, number_text(level_of(game.stats, skill)), number_text(max_level(skill)));
     if (!unlocked) canvas.sprite(sp_ui_lock, area.corner());
     if (is_mastered(game.stats, skill)) canvas.sprite(sp_ui_check, area.corner());
 }
@@ -74,9 +74,19 @@ void SkillsScreen::draw_skill_panel(Canvas& canvas, int cell) const {
     const bool mastered = is_mastered(game.stats, skill);
     draw_panel(canvas, Text::skill_names + cell, Text::skill_descriptions + cell,
                mastered ? Gain{} : skill_info(skill).gain);
-    if (mastered) return;
-    draw_cost(canvas, is_unlocked(game.stats, skill) ? sp_ui_levelup : SpriteId{});
+    const std::optional<Skill> needs = skill_info(skill).needs;
+    upgrade_cost(canvas, 1, level_of(game.stats, skill), max_level(skill), needs ? level_of(game.stats, *needs) : 1);
+}
+
+void SkillsScreen::upgrade_cost(Canvas& canvas, int cost, int level, int maximum, int needed_level) const {
+    if (level >= maximum) return;
+    draw_cost(canvas, needed_level >= 1 ? sp_ui_levelup : SpriteId{}, cost);
     draw_button(canvas, action, Text::learn, ButtonFace::warm);
+}
+
+void SkillsScreen::player_skills_number(Canvas& canvas, double scale, const Rect& cell, const std::string& level,
+                                        const std::string& maximum) {
+    draw_count(canvas, cell, level + "/" + maximum, scale);
 }
 
 }  // namespace vk

@@ -24,24 +24,37 @@ void UpgradeScreen::buy(Firearm& firearm, int track) {
     interface.hud.show_nut_spent();
 }
 
-void UpgradeScreen::draw_work(Canvas& canvas, const Firearm& firearm) {
+void UpgradeScreen::draw_work(Canvas& canvas, int firearm_index) {
+    const Firearm& firearm = game.weapons.firearms[firearm_index];
     const Grid grid = track_grid(game).moved(ui_animation_l);
     draw_cells(canvas, grid);
     for (int track = 0; track < grid.size(); ++track) {
-        pulses.at(track) = lerp(pulses.at(track), 1, 0.1);
         canvas.sprite(sp_ui_track, grid.cell(track).centre(), {.frame = static_cast<double>(track)});
-        draw_pips(canvas, grid.cell(track), firearm.*upgrade_tracks.at(track).level, pulses.at(track));
     }
     draw_selection(canvas, grid, pickup_slot);
+    upgrade_weapon_level(canvas, firearm_index);
     if (!pickup_slot) return;
 
     const UpgradeTrack& track = upgrade_tracks.at(*pickup_slot);
-    const bool complete = firearm.*track.level >= max_upgrade_level;
-    draw_panel(canvas, Text::upgrade_names + *pickup_slot, Text::upgrade_descriptions + *pickup_slot,
-               complete ? Gain{} : track.gain);
-    if (complete) return;
-    draw_cost(canvas, sp_ui_screw);
+    draw_panel(canvas, Text::upgrade_names + *pickup_slot, Text::upgrade_descriptions + *pickup_slot);
+    upgrade_weapon_desc(canvas, track, firearm);
+}
+
+void UpgradeScreen::upgrade_weapon_level(Canvas& canvas, int firearm_index) {
+    draw_firearm(canvas, firearm_index);
+    const Firearm& firearm = game.weapons.firearms[firearm_index];
+    const Grid grid = track_grid(game).moved(ui_animation_l);
+    for (int track = 0; track < grid.size(); ++track) {
+        pulses.at(track) = lerp(pulses.at(track), 1, 0.1);
+        draw_pips(canvas, grid.cell(track), firearm.*upgrade_tracks.at(track).level, pulses.at(track));
+    }
+}
+
+void UpgradeScreen::upgrade_weapon_desc(Canvas& canvas, const UpgradeTrack& track, const Firearm& firearm) const {
+    if (firearm.*track.level >= max_upgrade_level) return;
     draw_button(canvas, action, Text::upgrade);
+    draw_next_level(canvas, track.gain);
+    draw_cost(canvas, sp_ui_screw);
 }
 
 void UpgradeScreen::draw_pips(Canvas& canvas, const Rect& cell, int level, double pulse) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/rules/upgrades.hpp"
 #include "interface/screens/firearm_screen.hpp"
 
 namespace vk {
@@ -10,7 +11,11 @@ public:
 
 private:
     void work_on(int firearm_index) override;
-    void draw_work(Canvas& canvas, const Firearm& firearm) override;
+    void draw_work(Canvas& canvas, int firearm_index) override;
+    /// The firearm, and how far along each track it has come.
+    void upgrade_weapon_level(Canvas& canvas, int firearm_index);
+    /// What the next level of the track costs and gives, until the track is complete.
+    void upgrade_weapon_desc(Canvas& canvas, const UpgradeTrack& track, const Firearm& firearm) const;
     void buy(Firearm& firearm, int track);
     static void draw_pips(Canvas& canvas, const Rect& cell, int level, double pulse);
 

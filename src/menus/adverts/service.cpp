@@ -46,7 +46,7 @@ void o_advert_init::create() {
 
 void o_advert_init::async_result(const AsyncResult& result) {
     const auto id = result.find("id");
-    if (id != result.end() && id->second == advert_result::initialised) {
+    if (id != result.end() && id->second == AsyncValue(advert_result::initialised)) {
         std::clog << "The advertising service is initialised.\n";
     }
 }

@@ -9,9 +9,9 @@ namespace vk {
 
 /// The "id" of each result that a service posts.
 namespace advert_result {
-constexpr int initialised = 87432;
-constexpr int rewarded = 87433;  ///< With an "amount".
-constexpr int closed = 87434;
+constexpr double initialised = 87432;
+constexpr double rewarded = 87433;  ///< With an "amount" and a "type".
+constexpr double closed = 87434;
 }  // namespace advert_result
 
 /// What the advert points ask of whoever shows the videos.

@@ -61,7 +61,7 @@ void o_advert_video::end_step() {
 void o_advert_video::finish() {
     freeze.end();
     if (rewarded) {
-        game.post({{"id", advert_result::rewarded}, {"amount", 1}});
+        game.post({{"id", advert_result::rewarded}, {"amount", 1.0}, {"type", "item"}});
         game.post({{"id", advert_result::closed}});
     }
     destroy();

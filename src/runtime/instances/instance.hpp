@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "runtime/animation/skeleton.hpp"
@@ -20,8 +21,9 @@ class Canvas;
 class Settings;
 struct Sprite;
 
-/// The answer of a service outside the game, by key.
-using AsyncResult = std::map<std::string, double, std::less<>>;
+/// The answer of a service outside the game, by key: numbers and texts.
+using AsyncValue = std::variant<double, std::string>;
+using AsyncResult = std::map<std::string, AsyncValue, std::less<>>;
 
 /// One thing in a room. A kind is a class that overrides the handlers it needs; its default values are its member
 /// initialisers.
