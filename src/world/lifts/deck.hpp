@@ -12,8 +12,9 @@ struct Freight {
     bool takes_enemy = false;  ///< One enemy, the first found on top.
 };
 
-/// Anything that moves with riders on it. A rider lands on a deck by its own platform test; the deck then shifts its
-/// riders just before it moves itself, so the gap between them never changes, whichever of the two steps first.
+/// Anything that moves with riders on it. A rider lands on a deck by its own platform test. A deck that rises or sinks
+/// shifts its riders just before it moves itself, so the gap between them never changes, whichever of the two steps
+/// first; one that runs sideways takes along what stands on it at the end of the step, once everything has moved.
 class Deck : public Usable {
 public:
     using Usable::Usable;

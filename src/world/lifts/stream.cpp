@@ -66,7 +66,9 @@ void o_screen_arrow::create() {
 }
 
 void o_screen_arrow::step() {
-    skeleton.play(stream_direction(game) > 0 ? anim::arrow_down : anim::arrow_up);
+    const bool down = stream_direction(game) > 0;
+    skeleton.set_attachment(slot::n2, down ? attachment::n6 : attachment::n5);
+    skeleton.play(down ? anim::arrow_down : anim::arrow_up);
 }
 
 }  // namespace vk
