@@ -87,7 +87,10 @@ void o_bullet_turret_wall::create() {
 }
 
 void o_bullet_turret_wall::hit_wall(double away) {
-    if (!game.hero_died()) play_at(snd_bullet_explosion_impact, enemy_earshot, {.pitch = varied_pitch()});
+    // A ricochet off a floor or a ceiling carries much farther.
+    const bool floor_or_ceiling = away == 90 || away == 270;
+    const Falloff earshot{2000, floor_or_ceiling ? 5000.0 : 500.0};
+    if (!game.hero_died()) play_at(snd_bullet_explosion_impact, earshot, {.pitch = varied_pitch()});
     wall_sparks(game, position(), away - 90, away + 90);
     destroy();
 }

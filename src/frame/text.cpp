@@ -30,12 +30,17 @@ void font_set(Canvas& canvas, FontId font, HAlign halign, VAlign valign) {
     canvas.set_font({size_of(font), halign, valign});
 }
 
-void draw_text_outline(Canvas& canvas, Vec2 at, std::string_view text, TextLook look) {
-    constexpr double thickness = 7;
+void draw_text_outline(Canvas& canvas, Vec2 at, std::string_view text, TextLook look, const Outline& outline) {
     std::string lines(text);
     std::ranges::replace(lines, '#', '\n');
-    look.outline = thickness;
-    look.outline_colour = colour::outline;
+
+    // The first copy goes up and to the right, and the ring closes where it began.
+    TextLook rim = look;
+    rim.colour = outline.colour;
+    const double turn = 360.0 / outline.copies;
+    for (int copy = 0; copy < outline.copies; ++copy) {
+        canvas.text(at + polar(outline.thickness, 45 + copy * turn), lines, rim);
+    }
     canvas.text(at, lines, look);
 }
 

@@ -36,8 +36,16 @@ enum class FontId {
 
 void font_set(Canvas& canvas, FontId font, HAlign halign, VAlign valign);
 
-/// Text with the dark outline that keeps it readable over the world. A "#" starts a new line.
-void draw_text_outline(Canvas& canvas, Vec2 at, std::string_view text, TextLook look = {.colour = colour::light_grey});
+/// The dark rim that keeps a text readable over the world: copies of the text set around it.
+struct Outline {
+    double thickness = 7;
+    Colour colour = colour::outline;
+    int copies = 16;
+};
+
+/// Text over its outline, in the look's colour. A "#" starts a new line.
+void draw_text_outline(Canvas& canvas, Vec2 at, std::string_view text, TextLook look = {.colour = colour::light_grey},
+                       const Outline& outline = {});
 
 /// A whole number without decimals, any other with two.
 std::string number_text(double number);

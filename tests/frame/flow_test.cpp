@@ -3,6 +3,7 @@
 #include "frame/camera.hpp"
 #include "frame/gameplay.hpp"
 #include "frame/save_file.hpp"
+#include "frame/text.hpp"
 #include "frame/transition.hpp"
 #include "sounds.hpp"
 #include "support/test_room.hpp"
@@ -96,6 +97,27 @@ TEST(Texts, ComeInBothLanguagesWithTheirBlanksAndBreaks) {
     language_rus(play.game);
     EXPECT_EQ(play.game.language[Text::seconds_unit], " сек.");
     EXPECT_THAT(play.game.language[Text::tip_equip], testing::HasSubstr('"' + play.game.language[Text::equip] + '"'));
+}
+
+TEST(Texts, AnOutlineIsARingOfCopiesUnderTheText) {
+    Rehearsal play;
+    Canvas& canvas = play.game.canvas;
+    const Vec2 gui{1920, 1080};
+    const Vec2 at{500, 500};
+    canvas.begin_gui(gui);
+    draw_text_outline(canvas, at, "I");
+
+    const std::vector<Quad>& quads = canvas.list().gui.quads;
+    ASSERT_EQ(quads.size(), 17);
+    const auto middle = [&](const Quad& quad) {
+        return Vec2{(quad[0].x + quad[3].x) / 2 * gui.x, (quad[0].y + quad[3].y) / 2 * gui.y};
+    };
+    for (std::size_t copy = 0; copy < 16; ++copy) {
+        const Vec2 offset = middle(quads[copy]) - middle(quads[16]);
+        EXPECT_NEAR(distance(offset, polar(7, 45 + 22.5 * static_cast<double>(copy))), 0, 1e-3) << copy;
+        EXPECT_EQ(quads[copy][0].tint, quads[0][0].tint);
+    }
+    EXPECT_NE(quads[16][0].tint, quads[0][0].tint);
 }
 
 }  // namespace

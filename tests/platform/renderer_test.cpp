@@ -184,10 +184,10 @@ TEST_F(RendererTest, DrawCallsAreSharedOnlyWhereTheOrderCannotShow) {
     EXPECT_THAT(at(20, 20), is(green));
 }
 
-TEST_F(RendererTest, TextFillsWhatItMeasuresAndItsOutlineHasTheThicknessAskedFor) {
+TEST_F(RendererTest, TextFillsWhatItMeasures) {
     begin_gui();
     canvas.set_font({40, HAlign::right, VAlign::bottom});
-    const TextLook look{.scale = 1.5, .colour = Colour::rgb(0xffff00), .outline = 7, .outline_colour = red};
+    const TextLook look{.scale = 1.5, .colour = Colour::rgb(0xffff00)};
     canvas.text({300, 170}, "Щит\nHP 10", look);
     render();
 
@@ -196,8 +196,6 @@ TEST_F(RendererTest, TextFillsWhatItMeasuresAndItsOutlineHasTheThicknessAskedFor
     EXPECT_NEAR(ink.left, 300 - size.x + 4, 4);
     EXPECT_NEAR(ink.right, 300 - 4, 4);
     EXPECT_NEAR(ink.centre().y, 170 - size.y / 2, 5);
-    EXPECT_NEAR(extent(0).width(), ink.width() + 14, 1);
-    EXPECT_NEAR(extent(0).height(), ink.height() + 14, 1);
     EXPECT_EQ(renderer->draw_calls(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "art/window.hpp"
+#include "frame/text.hpp"
 #include "platform/offscreen_renderer.hpp"
 #include "runtime/graphics/canvas.hpp"
 #include "runtime/graphics/typeface.hpp"
@@ -48,7 +49,7 @@ struct Stage {
         canvas.begin_gui(gui);
         for (int row = 0; row < 10; ++row) {
             canvas.sprite(vk::sp_window_icon, {0, row * 100.0}, {.scale = 0.7});
-            canvas.text({100, row * 100.0}, "Critical damage +25%", {.outline = 7});
+            vk::draw_text_outline(canvas, {100, row * 100.0}, "Critical damage +25%");
         }
     }
 };

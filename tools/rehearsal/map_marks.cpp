@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/game.hpp"
+#include "frame/text.hpp"
 
 namespace vk {
 namespace {
@@ -66,7 +67,8 @@ private:
     }
 
     void label(Vec2 at, std::string_view text, Colour colour) {
-        canvas_.text(at + Vec2{4, 2} * pixel_, text, {.colour = colour, .outline = 2 * pixel_});
+        draw_text_outline(canvas_, at + Vec2{4, 2} * pixel_, text, {.colour = colour},
+                          {.thickness = 2 * pixel_, .copies = 8});
     }
 
     Game& game_;

@@ -31,8 +31,6 @@ struct TextLook {
     double alpha = 1;
     double wrap = 0;         ///< Lines break between words at this width, before scaling. 0: only at '\n'.
     double line_height = 0;  ///< 0: the font's own.
-    double outline = 0;      ///< Thickness in pixels.
-    Colour outline_colour = black;
 };
 
 /// An off-screen picture. It has the logical size that it was made with and is backed by as many pixels as fit the
@@ -112,8 +110,7 @@ private:
     bool adds_by_tint() const;
     void add_quad(Source source, const Transform& transform, const Rect& shape, const Rect& uv, const Paint& paint);
     void add_part(const SpriteFrame& frame, const Rect& part, const Transform& transform, const Paint& paint);
-    void add_glyphs(std::string_view text, const TextLook& look, const Transform& transform, Colour colour,
-                    double spread);
+    void add_glyphs(std::string_view text, const TextLook& look, const Transform& transform);
 
     void begin_layer(int layer, Rect area);
     void aim_at(int target, Rect area);

@@ -50,19 +50,13 @@ void Canvas::text(Vec2 at, std::string_view text, const TextLook& look) {
     const double height = font_.valign == VAlign::top ? 0 : size_in_ems(typeface_, font_, text, look).y;
     const Vec2 first_baseline{0, typeface_.metrics().ascent - height * share_before(font_.valign)};
     const Transform transform = Transform::of(at, em.x, em.y, look.angle) * Transform{.origin = first_baseline};
-    if (look.outline > 0) {
-        const double spread = std::min(look.outline / std::abs(em.y), Typeface::outer_reach - fringe);
-        add_glyphs(text, look, transform, look.outline_colour, spread);
-    }
-    add_glyphs(text, look, transform, look.colour, 0);
+    add_glyphs(text, look, transform);
 }
 
-/// One layer of letters, each grown by `spread` ems.
-void Canvas::add_glyphs(std::string_view text, const TextLook& look, const Transform& transform, Colour colour,
-                        double spread) {
-    Paint ink = paint(colour, look.alpha);
-    ink.edge = static_cast<float>(Typeface::field_at(spread));
-    const double margin = spread + fringe;
+void Canvas::add_glyphs(std::string_view text, const TextLook& look, const Transform& transform) {
+    Paint ink = paint(look.colour, look.alpha);
+    ink.edge = static_cast<float>(Typeface::field_at(0));
+    const double margin = fringe;
     const Transform to_page = Transform::of({}, Typeface::texels_per_em / typeface_.metrics().page_width,
                                             Typeface::texels_per_em / typeface_.metrics().page_height, 0);
 

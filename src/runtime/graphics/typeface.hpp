@@ -22,11 +22,11 @@ struct Kerning {
 };
 
 /// The game's one font, baked as a distance field: a texel holds how far it is from the nearest edge of its letter.
-/// That is sharp at any size, and an outline is the same letter with its edge moved outward.
+/// That is sharp at any size, and smooth when a letter is drawn much smaller or larger than it was baked.
 class Typeface {
 public:
     static constexpr double texels_per_em = 64;
-    /// How far the field reaches on either side of an edge, in ems. The outer reach is the thickest outline.
+    /// How far the field reaches on either side of an edge, in ems: far enough for the smoothing of the smallest text.
     static constexpr double outer_reach = 20 / texels_per_em;
     static constexpr double inner_reach = 4 / texels_per_em;
 
