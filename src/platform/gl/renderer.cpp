@@ -74,7 +74,6 @@ Renderer::Renderer(const std::filesystem::path& baked, const rt::Atlas& atlas, c
 
 void Renderer::render(const rt::DrawList& list, Vec2 window_pixels) {
     draw_calls_ = 0;
-    pages_.begin_frame();
     release_freed_surfaces(list);
 
     // The world goes straight to the window, unless the GUI layer wants its pixels.
@@ -95,6 +94,10 @@ void Renderer::render(const rt::DrawList& list, Vec2 window_pixels) {
         draw(list.world(), window);
     }
     draw(list.gui, window);
+
+    // The driver draws while the pages are read.
+    glFlush();
+    pages_.upload_ahead();
 }
 
 void Renderer::release_freed_surfaces(const rt::DrawList& list) {

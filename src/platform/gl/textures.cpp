@@ -1,25 +1,26 @@
 #include "platform/gl/textures.hpp"
 
+#include <string>
+
 #include "runtime/fatal_error.hpp"
-#include "runtime/graphics/sprite.hpp"
 #include "runtime/graphics/typeface.hpp"
 
 namespace platform::gl {
 namespace {
 
-/// Above this many bytes, a new page pushes out those that have gone unseen the longest...
-constexpr std::size_t page_budget = std::size_t{96} << 20U;
-/// ...unless they were seen within this many frames: reading one again costs more than a frame.
-constexpr int frames_kept = 30;
+/// About two milliseconds of unpacking and copying, which the drawing of a frame hides on most machines.
+constexpr std::size_t bytes_ahead_a_frame = std::size_t{4} << 20U;
 
 }  // namespace
 
-Texture make_texture(GLenum format, int width, int height, const std::uint8_t* pixels) {
+Texture make_texture(GLenum format, int width, int height, const void* pixels) {
     auto texture = Texture::create();
     glBindTexture(GL_TEXTURE_2D, texture.name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, format == GL_RED ? GL_R8 : GL_RGBA8, width, height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
-                 pixels);
+    if (pixels != nullptr) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
+    }
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }
@@ -33,32 +34,37 @@ Texture make_texture(GLenum format, int width, int height, const std::uint8_t* p
     return texture;
 }
 
+Pages::Pages(const rt::Atlas& atlas, const rt::Typeface& typeface)
+    : atlas_(atlas), typeface_(typeface), pages_(atlas.pages().size()) {}
+
 GLuint Pages::page(int index) {
-    pages_.resize(atlas_.pages().size());
     Page& page = pages_.at(index);
-    page.last_frame = frame_;
-    if (!page.texture) {
-        const rt::AtlasPage& baked = atlas_.pages()[index];
-        pixels_ = rt::read_pixels(baked, std::move(pixels_));
-        page.bytes = pixels_.size();
-        bytes_ += page.bytes;
-        release_stale_pages();
-        page.texture = make_texture(GL_RGBA, baked.width, baked.height, pixels_.data());
-    }
+    if (!page.complete()) upload_rows(index, atlas_.pages()[index].height);
     return page.texture.name();
 }
 
-void Pages::release_stale_pages() {
-    while (bytes_ > page_budget) {
-        Page* stalest = nullptr;
-        for (Page& page : pages_) {
-            if (page.texture && page.last_frame < (stalest ? stalest->last_frame : frame_ - frames_kept))
-                stalest = &page;
-        }
-        if (!stalest) return;
-        bytes_ -= stalest->bytes;
-        *stalest = {};
+void Pages::upload_ahead() {
+    while (first_incomplete_ < pages_.size() && pages_[first_incomplete_].complete()) ++first_incomplete_;
+    if (first_incomplete_ == pages_.size()) return;
+
+    const auto index = static_cast<int>(first_incomplete_);
+    const std::size_t row_bytes = sizeof(std::uint32_t) * atlas_.pages()[index].width;
+    upload_rows(index, static_cast<int>(std::max<std::size_t>(1, bytes_ahead_a_frame / row_bytes)));
+}
+
+void Pages::upload_rows(int index, int rows) {
+    const rt::AtlasPage& baked = atlas_.pages()[index];
+    Page& page = pages_[index];
+    if (!page.texture) {
+        page.texture = make_texture(GL_RGBA, baked.width, baked.height, nullptr);
+        page.unread.emplace(baked);
     }
+    const int first_row = page.unread->rows_read();
+    const auto band = page.unread->read_rows(rows);
+    glBindTexture(GL_TEXTURE_2D, page.texture.name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row, baked.width, page.unread->rows_read() - first_row, GL_RGBA,
+                    GL_UNSIGNED_BYTE, band.data());
+    if (page.unread->finished()) page.unread.reset();
 }
 
 GLuint Pages::font() {

@@ -1,45 +1,50 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/gl/object.hpp"
+#include "runtime/graphics/page_reader.hpp"
 
 namespace rt {
-class Atlas;
 class Typeface;
 }  // namespace rt
 
 namespace platform::gl {
 
 /// Smoothly filtered, and left bound. `format` is `GL_RGBA` or `GL_RED`; `pixels` may be null.
-Texture make_texture(GLenum format, int width, int height, const std::uint8_t* pixels);
+Texture make_texture(GLenum format, int width, int height, const void* pixels);
 
-/// The atlas's pages and the font's, each uploaded when it is first drawn from.
+/// The atlas's pages and the font's. Every page is kept once it is uploaded: all of them together are a small share of
+/// what even a modest machine offers, and reading one costs more than a frame.
 class Pages {
 public:
-    Pages(const rt::Atlas& atlas, const rt::Typeface& typeface) : atlas_(atlas), typeface_(typeface) {}
+    Pages(const rt::Atlas& atlas, const rt::Typeface& typeface);
 
-    void begin_frame() { ++frame_; }
+    /// Uploads the rest of the page at once, if it is not all there yet.
     GLuint page(int index);
     GLuint font();
+
+    /// Uploads a band of the first page that is not all there yet. A frame does this while the picture is drawn, so
+    /// that the pages are there before a new room asks for them, and the fade into it never stalls.
+    void upload_ahead();
 
 private:
     struct Page {
         Texture texture;
-        std::size_t bytes = 0;
-        std::int64_t last_frame = 0;
+        std::optional<rt::PageReader> unread;  ///< Until the last row is uploaded.
+
+        bool complete() const { return texture && !unread; }
     };
 
-    void release_stale_pages();
+    void upload_rows(int index, int rows);
 
     const rt::Atlas& atlas_;
     const rt::Typeface& typeface_;
     std::vector<Page> pages_;
-    std::vector<std::uint8_t> pixels_;  ///< Of the page read last, kept for its memory.
+    std::size_t first_incomplete_ = 0;
     Texture font_;
-    std::size_t bytes_ = 0;
-    std::int64_t frame_ = 0;
 };
 
 }  // namespace platform::gl

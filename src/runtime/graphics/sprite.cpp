@@ -1,8 +1,11 @@
 #include "runtime/graphics/sprite.hpp"
 
+#include <cstring>
+
 #include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
 #include "runtime/graphics/atlas_file.hpp"
+#include "runtime/graphics/page_reader.hpp"
 
 namespace rt {
 
@@ -46,31 +49,12 @@ const Sprite* Atlas::find(SpriteId id) const {
     return found == sprites_.end() ? nullptr : &found->second;
 }
 
-std::vector<std::uint8_t> read_pixels(const AtlasPage& page, std::vector<std::uint8_t> recycled) {
-    constexpr std::size_t pixel_size = sizeof(std::uint32_t);
-    const auto damaged = [&] { return FatalError(page.file.string() + " is damaged"); };
-    const auto words = read_baked<std::vector<std::uint32_t>>(page.file);
-
-    std::vector<std::uint8_t> pixels = std::move(recycled);
-    pixels.assign(pixel_size * page.width * page.height, 0);
-    std::size_t filled = 0;
-    for (std::size_t next = 0; next < words.size();) {
-        const bool repeats = (words[next] & repeat_bit) != 0;
-        const std::size_t count = words[next++] & ~repeat_bit;
-        const std::size_t stored = repeats ? 1 : count;
-        if (stored > words.size() - next || count * pixel_size > pixels.size() - filled) throw damaged();
-
-        std::uint8_t* const run = pixels.data() + filled;
-        if (!repeats) {
-            std::memcpy(run, words.data() + next, count * pixel_size);
-        } else if (const std::uint32_t pixel = words[next]; pixel != 0) {
-            for (std::size_t i = 0; i < count; ++i) std::memcpy(run + i * pixel_size, &pixel, pixel_size);
-        }
-        next += stored;
-        filled += count * pixel_size;
-    }
-    if (filled != pixels.size()) throw damaged();
-    return pixels;
+std::vector<std::uint8_t> read_pixels(const AtlasPage& page) {
+    PageReader reader(page);
+    const auto pixels = std::as_bytes(reader.read_rows(page.height));
+    std::vector<std::uint8_t> bytes(pixels.size());
+    std::memcpy(bytes.data(), pixels.data(), pixels.size());
+    return bytes;
 }
 
 }  // namespace rt

@@ -59,8 +59,7 @@ private:
     std::vector<AtlasPage> pages_;
 };
 
-/// Premultiplied RGBA, top row first. Throws `FatalError`.
-/// Works in the memory of `recycled`, if one is given: on some machines fresh memory costs more than the reading.
-std::vector<std::uint8_t> read_pixels(const AtlasPage& page, std::vector<std::uint8_t> recycled = {});
+/// The whole page, as premultiplied RGBA, top row first. Throws `FatalError`.
+std::vector<std::uint8_t> read_pixels(const AtlasPage& page);
 
 }  // namespace rt
