@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "art/window.hpp"
 #include "frame/content.hpp"
@@ -26,6 +27,7 @@ void play() {
     platform::FramePacer pacer;
     for (int steps = 1; window.poll(game.input); steps = pacer.wait_for_steps()) {
         for (int i = 0; i < steps; ++i) game.step(speakers.get());
+        if (std::exchange(game.centre_window, false)) window.centre();
         window.show(game.canvas.list());
     }
 }

@@ -209,8 +209,7 @@ void o_enemy_parent::suffer_poison() {
 }
 
 void o_enemy_parent::wear(SkinId skin) {
-    // The final boss's rig has its regular colours only.
-    if (std::ranges::count(skeleton.rig()->skins, skin) > 0) skeleton.set_skin(skin);
+    skeleton.set_skin(skin);
 }
 
 // Senses

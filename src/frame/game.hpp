@@ -38,6 +38,8 @@ public:
     IniStore save_file;
     TextTable language;
     Vec2 window_size;  ///< What the window should measure when it opens.
+    /// The main menu asks for it whenever it is entered; whatever shows the game does it and clears this.
+    bool centre_window = false;
 
 private:
     RoomLayout layout_of(Room room) override;

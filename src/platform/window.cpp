@@ -1,5 +1,6 @@
 #include "platform/window.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
@@ -48,6 +49,13 @@ Window::Window(const WindowLook& look, const std::filesystem::path& baked, const
 }
 
 Window::~Window() = default;
+
+void Window::centre() {
+    SDL_Window* window = window_.get();
+    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) return;
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
 
 bool Window::poll(rt::Input& input) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

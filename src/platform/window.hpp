@@ -24,7 +24,7 @@ struct WindowLook {
     rt::SpriteId icon;
 };
 
-/// The game's window: centred, resizable and letterboxed. Throws `FatalError`.
+/// The game's window: resizable and letterboxed. It opens where the desktop puts it. Throws `FatalError`.
 class Window {
 public:
     Window(const WindowLook& look, const std::filesystem::path& baked, const rt::Atlas& atlas,
@@ -34,6 +34,8 @@ public:
     /// Hands `input` all that has happened since the last call. False once the player has closed the window.
     bool poll(rt::Input& input);
     void show(const rt::DrawList& list);
+    /// On the display that it is on. A window that fills its display stays as it is.
+    void centre();
 
 private:
     GlWindow window_;

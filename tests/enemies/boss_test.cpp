@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/enemies.hpp"
 #include "combat/armed_room.hpp"
 #include "enemies/boss_music.hpp"
 #include "enemies/den.hpp"
@@ -162,6 +163,36 @@ TEST(FinalBoss, KeepsBetweenItsMarkersAndFiresThreeSinglesAndAVolley) {
         den.game.destroy_all(Kind::o_bullet_boss);
     }
     EXPECT_EQ(launches, (std::vector{1, 1, 1, 3, 1, 1, 1, 3}));
+}
+
+/// A foot that is down stays where it was put while the body walks on over it, whichever way it goes.
+TEST(FinalBoss, PlantsItsFeetAsItWalks) {
+    Den den({.objects = {"o_coll_move_boss2 4000 1900", "o_coll_move_boss2 11000 1900"}});
+    const o_enemy_parent& boss = den.release("o_enemy_boss_poison 7500 2000");
+    constexpr std::array feet{bone::front_shin, bone::rear_shin, bone::far_front_shin, bone::far_rear_shin};
+    constexpr int gait_blends_for = 12;
+    std::array<std::optional<Vec2>, feet.size()> down_at;
+    int strides_on_one_spot = 0;
+    int steady_for = 0;
+    double facing = boss.image_xscale;
+    double worst_slip = 0;
+    for (int step = 0; step < 1500; ++step) {
+        den.step();
+        const bool walking = boss.state == wander && boss.skeleton.animation() == anim::run;
+        steady_for = walking && boss.image_xscale == facing ? steady_for + 1 : 0;
+        facing = boss.image_xscale;
+        for (std::size_t foot = 0; foot < feet.size(); ++foot) {
+            const Vec2 at = boss.transform()(boss.skeleton.bone_transform(feet[foot]).origin);
+            const bool down = steady_for > gait_blends_for && std::abs(at.y - boss.y) < 0.5;
+            if (down && down_at[foot]) {
+                worst_slip = std::max(worst_slip, std::abs(at.x - down_at[foot]->x));
+                ++strides_on_one_spot;
+            }
+            down_at[foot] = down ? std::optional(at) : std::nullopt;
+        }
+    }
+    EXPECT_GT(strides_on_one_spot, 300);
+    EXPECT_LT(worst_slip, 0.5);
 }
 
 TEST(FinalBoss, ScythesEitherSideEvenWhileStunnedAndThenWalksOn) {

@@ -118,7 +118,9 @@ TEST(Creatures, ASlowedBiteTakesFourTimesAsLongAndPoisonWearsOff) {
 }
 
 TEST(Creatures, WearTheLookOfTheirAilmentUntilItWearsOff) {
-    for (const std::string& creature : creatures) {
+    std::vector<std::string> everyone = creatures;
+    everyone.insert(everyone.end(), {"o_enemy_boss_bug 3000 2000", "o_enemy_boss_poison 3000 2000"});
+    for (const std::string& creature : everyone) {
         SCOPED_TRACE(creature);
         Den den;
         o_enemy_parent& enemy = den.release(creature);

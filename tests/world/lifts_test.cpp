@@ -248,6 +248,40 @@ TEST(Carrier, TakesOnlyTheFirstEnemyOnItsBackAlong) {
     EXPECT_EQ(bugs[1]->x, 5150);
 }
 
+/// It finds what is on it by its top raised a little, so what has sunk into it is found too; only a hero and a box that
+/// have both sunk in are left behind. A rider at the side is not on its top.
+TEST(HorizontalPlatform, TakesAlongWhatIsOnItUnlessTheHeroAndABoxHaveBothSunkIn) {
+    struct Case {
+        double hero_depth;  ///< Of its feet, below the deck's top.
+        std::optional<double> box_depth;
+        bool hero_goes, box_goes;
+    };
+    for (const Case& load : {Case{0, {}, true, false},
+                             {1, {}, true, false},
+                             {0, 1, true, true},
+                             {1, 1, false, false},
+                             {-20, {}, false, false}}) {
+        SCOPED_TRACE(testing::Message() << load.hero_depth << " " << load.box_depth.value_or(-1));
+        TestRoom room({.as = Room::rm_level_8});
+        auto& deck = room.place<Deck>(rides[10].deck);
+        room.step();
+        ASSERT_TRUE(deck.moving());
+        o_player& hero = room.hero();
+        hero.move_to({deck.x + 200, deck.bbox().top + load.hero_depth});
+        Instance* box = nullptr;
+        if (load.box_depth) box = &room.place("o_box 0 0");
+        if (box != nullptr) box->move_to({deck.x - 200, deck.bbox().top + *load.box_depth});
+        const double hero_from = hero.x;
+        const double box_from = box != nullptr ? box->x : 0;
+
+        room.step();
+        EXPECT_EQ(hero.x - hero_from, load.hero_goes ? 12 : 0);
+        if (box != nullptr) {
+            EXPECT_EQ(box->x - box_from, load.box_goes ? 12 : 0);
+        }
+    }
+}
+
 TEST(SinkingPlatform, SetsTheHeroDownOnTheFloorAndRisesToItsTop) {
     TestRoom room;
     const auto& platform = room.place<Deck>("o_elevator_move 5000 1500 spd=14 up_pos=1500");

@@ -46,9 +46,9 @@ void Deck::carry_on_top(const Freight& freight) const {
     Instance* hero = meeting(Kind::o_player, -raised);
     Instance* box = freight.box_zone ? meeting(Kind::o_box, -raised) : nullptr;
     Instance* enemy = freight.takes_enemy ? meeting(Kind::o_enemy_parent, -raised) : nullptr;
-    // A pile of all three that has sunk into the deck is left where it is.
+    // A pile of every kind that it looks for, all sunk into the deck, is left where it is.
     const auto sunk = [&](const Instance* rider) { return rider != nullptr && rider->overlaps(*this); };
-    if (sunk(hero) && sunk(box) && sunk(enemy)) return;
+    if (sunk(hero) && (!freight.box_zone || sunk(box)) && (!freight.takes_enemy || sunk(enemy))) return;
 
     const auto in_zone = [&](const Instance& rider, const Rect& zone, double below) {
         return Rect{rider.x - foot, rider.y - foot, rider.x + foot, rider.y + below}.overlaps(zone.moved(position()));
