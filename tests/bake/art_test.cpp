@@ -1,3 +1,5 @@
+#include <array>
+
 #include "runtime/fatal_error.hpp"
 #include "runtime/graphics/page_reader.hpp"
 #include "runtime/graphics/sprite.hpp"
@@ -91,7 +93,7 @@ TEST_F(ArtBake, RedoesOnlyWhatChangedAndForgetsWhatWasDeleted) {
 }
 
 TEST_F(ArtBake, FaultsNameTheirFileAndLine) {
-    const std::pair<const char*, const char*> faults[] = {
+    const auto faults = std::to_array<std::pair<const char*, const char*>>({
         {R"(<g id="sp_x" data-bxo="0 0 1 1"/>)", "data-bxo"},
         {R"(<g id="sp_x" data-box="0 0 1"/>)", "data-box takes 4"},
         {R"(<g id="sp_x" data-fps="12fast"/>)", "data-fps"},
@@ -102,7 +104,7 @@ TEST_F(ArtBake, FaultsNameTheirFileAndLine) {
         {R"(<g id="sp_taken"/>)", "first.svg:2"},
         {R"(<g id="sp_srlamu"/><g id="sp_tgeykt"/>)", "same hash"},
         {R"(<g id="sp_x"></rect>)", "mismatch"},
-    };
+    });
     write_sheet("art/a/first.svg", R"(<g id="sp_taken"/>)");
     for (const auto& [content, expected] : faults) {
         write_sheet("art/b/bad.svg", std::string("\n") + content);

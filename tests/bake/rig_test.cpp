@@ -1,3 +1,5 @@
+#include <array>
+
 #include "runtime/animation/skeleton.hpp"
 #include "runtime/fatal_error.hpp"
 #include "workshop.hpp"
@@ -54,7 +56,7 @@ private:
 };
 
 TEST_F(Rigs, ChannelsGiveTheirValues) {
-    const std::pair<std::string, double> at_step_5[] = {
+    const auto at_step_5 = std::to_array<std::pair<std::string, double>>({
         {R"("length": 20, "arm.x": 7)", 7},
         {R"("length": 20, "arm.x": [[0, 0], [20, 64]])", 10},
         {R"("length": 20, "arm.x": [[0, 0], [20, 64, "in"]])", 4},
@@ -65,7 +67,7 @@ TEST_F(Rigs, ChannelsGiveTheirValues) {
         {R"("like": "first", "length": 10)", 16},
         {R"("reverse": "first")", 36},
         {R"("end_of": "first")", 64},
-    };
+    });
     for (const auto& [body, expected] : at_step_5) {
         auto skeleton = doll(R"("first": {"length": 20, "arm.x": [[0, 0], [20, 64, "in"]]}, "second": {)" + body + "}");
         skeleton.play(second);
@@ -159,7 +161,7 @@ TEST_F(Rigs, AnExtendedRigKeepsWhatItDoesNotChange) {
 }
 
 TEST_F(Rigs, FaultsNameTheirFileAndLine) {
-    const std::pair<const char*, const char*> faults[] = {
+    const auto faults = std::to_array<std::pair<const char*, const char*>>({
         {R"("first": {"leg.x": 1})", "no bone leg"},
         {R"("first": {"arm.size": 1})", "arm.size"},
         {R"("first": {"lenght": 1})", "lenght"},
@@ -170,7 +172,7 @@ TEST_F(Rigs, FaultsNameTheirFileAndLine) {
         {R"("first": {"reverse": "second"})", "stands above"},
         {R"("first": {}, "first": {})", "twice"},
         {R"("first": {,})", "syntax"},
-    };
+    });
     for (const auto& [animations, expected] : faults) {
         write_doll(animations);
         EXPECT_THAT(complaint(), AllOf(HasSubstr("doll.json:3: "), HasSubstr(expected)));

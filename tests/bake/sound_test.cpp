@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -58,7 +59,7 @@ TEST_F(SoundBake, RendersOnlyWhatNoBuildHasRenderedBefore) {
 }
 
 TEST_F(SoundBake, RefusesAFaultyScoreByName) {
-    const std::pair<std::string, std::string> faults[] = {
+    const auto faults = std::to_array<std::pair<std::string, std::string>>({
         {"; loudness -20\ni \"Tone\" 0 0.3 0 440", "is silent"},
         {"; loudness -1\ni \"Tone\" 0 0.3 0.5 440", "clips"},
         {"; loudness -20, loop 0.5\ni \"Tone\" 0 0.5 0.5 100.5", "jumps at the seam"},
@@ -66,7 +67,7 @@ TEST_F(SoundBake, RefusesAFaultyScoreByName) {
         {"; loudness -20\ni \"Tone\" 0 0.3 0.5", "Csound says"},
         {"; loudness -20, lop 2\ni \"Tone\" 0 0.3 0.5 440", "lop"},
         {"i \"Tone\" 0 0.3 0.5 440", "line 2"},
-    };
+    });
     for (const auto& [score, complaint] : faults) {
         write("snd_faulty", score);
         EXPECT_THAT([&] { bake(); },

@@ -9,9 +9,10 @@ namespace bake {
 
 /// A temporary assets folder and what is baked from it.
 class Workshop : public testing::Test {
-protected:
+public:
     ~Workshop() override { fs::remove_all(root_); }
 
+protected:
     void write(const fs::path& file, const std::string& text) const { write_if_changed(folders.assets / file, text); }
     /// `content` begins on line 2.
     void write_sheet(const fs::path& file, const std::string& content, const std::string& attributes = "") const {

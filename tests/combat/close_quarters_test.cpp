@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "combat/armed_room.hpp"
@@ -29,10 +31,10 @@ TEST(Melee, ASwingStrikesOnceWhatIsAheadAndTheNextFollows) {
 }
 
 TEST(Deploying, NeedsFreeFloorAheadAndAFreshPress) {
-    const std::pair<const char*, int> cases[] = {{"o_coll_snow 0 0", 1},
-                                                 {"o_coll 2160 1500 width=100 height=500", 0},
-                                                 {"o_coll_door 2180 1500 width=100 height=500", 0},
-                                                 {"o_ventilation 2270 2000", 0}};
+    const auto cases = std::to_array<std::pair<const char*, int>>({{"o_coll_snow 0 0", 1},
+                                                                   {"o_coll 2160 1500 width=100 height=500", 0},
+                                                                   {"o_coll_door 2180 1500 width=100 height=500", 0},
+                                                                   {"o_ventilation 2270 2000", 0}});
     for (const auto& [obstacle, mines] : cases) {
         TestRoom room({.objects = {obstacle}, .saved = holding(Item::mine, 3)});
         room.push_aim_stick(0);
@@ -58,13 +60,13 @@ TEST(Deploying, AHitLateInADeployPushesTheHeroOnlyUntilTheDeployWouldHaveEnded) 
 }
 
 TEST(Robot, IsDrivenInTheHerosPlaceAndHandsControlBackHoweverItEnds) {
-    const std::pair<const char*, void (*)(TestRoom&)> endings[] = {
+    const auto endings = std::to_array<std::pair<const char*, void (*)(TestRoom&)>>({
         {"key", [](TestRoom& room) { room.tap(Key::Q); }},
         {"button", [](TestRoom& room) { room.tap_button(TouchButtons::reload); }},
         {"laser", [](TestRoom& room) { room.game.first<o_bot>()->burn(); }},
         {"pit", [](TestRoom& room) { room.place("o_coll_death 2500 1900 width=2000 height=100"); }},
         {"hit on the hero", [](TestRoom& room) { player_hurt(room.hero(), 0, 1, 0); }},
-    };
+    });
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
         TestRoom room({.saved = holding(Item::bot)});

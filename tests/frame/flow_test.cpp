@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "frame/camera.hpp"
@@ -12,8 +14,8 @@ namespace vk {
 namespace {
 
 TEST(Screen, FitsTheShapeOfTheDisplay) {
-    const std::pair<Vec2, Vec2> cases[] = {
-        {{1920, 1080}, {768, 432}}, {{1600, 1200}, {768, 576}}, {{2560, 1080}, {1024, 432}}};
+    const auto cases = std::to_array<std::pair<Vec2, Vec2>>(
+        {{{1920, 1080}, {768, 432}}, {{1600, 1200}, {768, 576}}, {{2560, 1080}, {1024, 432}}});
     for (const auto& [display, view] : cases) {
         const TestRoom room({.options = {.display = display}});
         EXPECT_EQ(room.game.gui_size, view * 2.5);

@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "frame/gameplay.hpp"
@@ -17,10 +18,8 @@ namespace {
 std::string carrying(const std::vector<Stack>& stacks) {
     std::string keys;
     for (int row = 0; const Stack& stack : stacks) {
-        const std::string name = " item" + std::to_string(row++);
-        keys +=
-            name + "_i=" + std::to_string(static_cast<int>(stack.item)) + name + "_n=" + std::to_string(stack.count);
-        if (stack.item == Item::ammo) keys += " bullets=" + std::to_string(stack.count);
+        keys += fmt::format(" item{0}_i={1} item{0}_n={2}", row++, static_cast<int>(stack.item), stack.count);
+        if (stack.item == Item::ammo) keys += fmt::format(" bullets={}", stack.count);
     }
     return keys;
 }

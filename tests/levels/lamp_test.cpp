@@ -1,5 +1,7 @@
 #include "levels/lamp.hpp"
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "sounds.hpp"
@@ -9,8 +11,12 @@ namespace vk {
 namespace {
 
 TEST(Lamps, OnlyEmergencyLampsCannotBeSwitchedOff) {
-    const std::pair<std::string, bool> cases[] = {{"o_lamp_1", false}, {"o_lamp_siren", false}, {"o_lantern", false},
-                                                  {"o_lamp_2", true},  {"o_lamp_3", true},      {"o_lamp_4", true}};
+    const auto cases = std::to_array<std::pair<std::string, bool>>({{"o_lamp_1", false},
+                                                                    {"o_lamp_siren", false},
+                                                                    {"o_lantern", false},
+                                                                    {"o_lamp_2", true},
+                                                                    {"o_lamp_3", true},
+                                                                    {"o_lamp_4", true}});
     TestRoom room;
     for (const auto& [kind, stays_lit] : cases) {
         auto& lamp = room.place<Lamp>(kind + " 2000 1400");

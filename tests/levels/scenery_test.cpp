@@ -1,5 +1,7 @@
 #include "levels/scenery/scenery.hpp"
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "frame/content.hpp"
@@ -53,13 +55,13 @@ TEST(Outline, HasEdgesOnlyWhereTheOpenMeetsTheSolid) {
 }
 
 TEST(Scenery, AMistakeInARoomIsNamedWithItsLine) {
-    const std::pair<Placement, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<Placement, const char*>>({
         {{.type = "space", .properties = {{"theme", "jungle"}}}, "jungle"},
         {{.type = "space", .properties = {{"theme", "hive"}, {"wall", "brick"}}}, "brick"},
         {{.type = "space", .properties = {{"tnit", "#ffffff"}}}, "tnit"},
         {{.type = "window", .properties = {{"view", "sea"}}}, "sea"},
         {{.type = "run", .name = "rope"}, "rope"},
-    };
+    });
     for (auto [placement, culprit] : cases) {
         RoomLayout layout = sample("hall");
         placement.size = {500, 500};
@@ -119,9 +121,10 @@ TEST(MovingParts, TurnAboutTheirOwnPivotAndTheOtherWayOnAMirroredSprite) {
 
 TEST(MovingParts, ARisingPartFadesInAtTheBottomAndOutAtTheTopThenStartsAgain) {
     const Motion bubbles{.rise = 200, .period = 100};
-    const struct {
+    struct Case {
         double step, y, alpha;
-    } cases[] = {{0, 0, 0}, {25, -50, 0.7071}, {50, -100, 1}, {100, 0, 0}, {150, -100, 1}};
+    };
+    const auto cases = std::to_array<Case>({{0, 0, 0}, {25, -50, 0.7071}, {50, -100, 1}, {100, 0, 0}, {150, -100, 1}});
     for (const auto& [step, y, alpha] : cases) {
         const Pose pose = pose_of(bubbles, {}, step);
         EXPECT_NEAR(pose.transform.origin.y, y, 1e-6) << step;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "interface/interface.hpp"
@@ -22,15 +24,18 @@ protected:
 };
 
 TEST_F(Intro, PlaysEachSoundOnItsCueAndCutsOffTheOneBefore) {
-    const struct {
+    struct Cue {
         int time;
         std::string starts;
         std::string stops;
-    } cues[] = {
-        {100, "snd_intro_start_sweep", ""}, {200, "snd_intro_explosion_1", "snd_intro_start_sweep"},
-        {250, "snd_intro_med", ""},         {800, "snd_intro_explosion_2", "snd_intro_med"},
-        {1000, "snd_intro_sweep", ""},
     };
+    const auto cues = std::to_array<Cue>({
+        {100, "snd_intro_start_sweep", ""},
+        {200, "snd_intro_explosion_1", "snd_intro_start_sweep"},
+        {250, "snd_intro_med", ""},
+        {800, "snd_intro_explosion_2", "snd_intro_med"},
+        {1000, "snd_intro_sweep", ""},
+    });
     const auto voices = [&](const std::string& name) { return std::ranges::count(game.audio.playing_names(), name); };
     for (const auto& [time, starts, stops] : cues) {
         run_to(time - 1);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "runtime/fatal_error.hpp"
@@ -143,7 +145,7 @@ TEST(Rooms, AMistakeIsReportedWithItsFileAndLine) {
         return "<object type='actor'><properties><property name='" + name + "' value='" + value +
                "'/></properties></object>";
     };
-    const std::pair<std::string, const char*> mistakes[] = {
+    const auto mistakes = std::to_array<std::pair<std::string, const char*>>({
         {"<object type='dragon'/>", "no kind 'dragon'"},
         {"<object type='sprite' name='sp_nothing'/>", "no sprite"},
         {"<object id='7' type='ball'/><object id='7' type='ball'/>", "used twice"},
@@ -151,7 +153,7 @@ TEST(Rooms, AMistakeIsReportedWithItsFileAndLine) {
         {actor_with("colour", "red"), "'colour' of actor is unknown"},
         {actor_with("friend", "100009"), "links to 100009"},
         {"<object id='5' type='solid'/>" + actor_with("friend", "5"), "wrong kind"},
-    };
+    });
     for (const auto& [object, complaint] : mistakes) {
         const auto enter = [&object = object] {
             Stage().enter(Room::second, "<objectgroup name='Far'>\n" + object + "</objectgroup>");

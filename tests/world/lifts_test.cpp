@@ -227,7 +227,7 @@ TEST(Carrier, ItsButtonFetchesTheLargeOneFromTheRight) {
                                "o_cargo_button 2000 2000 id=100002 elevator=100001"}});
     const auto& carrier = *room.game.first<o_cargo_large>();
     room.tap(Key::E);
-    EXPECT_NEAR(room.step_until([&] { return carrier.at_left(); }), 3000 / 15, 1);
+    EXPECT_NEAR(room.step_until([&] { return carrier.at_left(); }), 3000 / 15.0, 1);
     room.tap(Key::E);
     EXPECT_FALSE(room.game.placed<CallButton>(100002)->pressed);
 }

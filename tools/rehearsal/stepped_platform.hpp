@@ -19,9 +19,7 @@ public:
         return (seed_ << 40U) ^ (++reseedings_ << 20U) ^ static_cast<std::uint64_t>(steps_);
     }
     rt::Vec2 display_size() const override { return display_; }
-    void vibrate(int /*milliseconds*/, int /*strength*/) override { ++vibrations; }
-
-    int vibrations = 0;
+    void vibrate(int /*milliseconds*/, int /*strength*/) override {}
 
 private:
     std::uint64_t seed_;

@@ -49,7 +49,7 @@ MovingParts::MovingParts(const Site& site) : atlas_(site.atlas) {
         parts_.push_back({moving, Shape::box(around, moving.placed).bounds()});
     }
     // Light goes on last, all in one batch: it only adds, so nothing is lost by moving it after other paint.
-    std::ranges::stable_partition(parts_, [](const Part& part) { return !part.moving.motion->shines; });
+    std::stable_partition(parts_.begin(), parts_.end(), [](const Part& part) { return !part.moving.motion->shines; });
 }
 
 void MovingParts::draw(Canvas& canvas, double step, bool behind) const {

@@ -72,16 +72,8 @@ void Mixer::pause(SoundId sound) {
     each_voice_of(sound, [](Playing& playing) { playing.paused = true; });
 }
 
-void Mixer::pause(Voice voice) {
-    each_voice_of(voice, [](Playing& playing) { playing.paused = true; });
-}
-
 void Mixer::resume(SoundId sound) {
     each_voice_of(sound, [](Playing& playing) { playing.paused = false; });
-}
-
-void Mixer::resume(Voice voice) {
-    each_voice_of(voice, [](Playing& playing) { playing.paused = false; });
 }
 
 bool Mixer::is_playing(SoundId sound) const {
@@ -108,15 +100,6 @@ void Mixer::set_gain(Voice voice, double gain, double milliseconds) {
 double Mixer::gain(SoundId sound) const {
     const auto found = sound_faders_.find(sound);
     return found == sound_faders_.end() ? 1 : found->second.gain();
-}
-
-double Mixer::gain(Voice voice) const {
-    const Playing* playing = first_of(voice);
-    return playing != nullptr ? playing->fader.gain() : 0;
-}
-
-void Mixer::set_pitch(Voice voice, double pitch) {
-    each_voice_of(voice, [&](Playing& playing) { playing.pitch = std::max(pitch, lowest_pitch); });
 }
 
 void Mixer::set_position(Voice voice, Vec2 position) {

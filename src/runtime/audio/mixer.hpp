@@ -55,9 +55,7 @@ public:
     void stop(SoundId sound);
     void stop(Voice voice);
     void pause(SoundId sound);
-    void pause(Voice voice);
     void resume(SoundId sound);
-    void resume(Voice voice);
     bool is_playing(SoundId sound) const;
     bool is_playing(Voice voice) const;
     bool is_paused(SoundId sound) const;
@@ -66,8 +64,6 @@ public:
     void set_gain(SoundId sound, double gain, double milliseconds = 0);
     void set_gain(Voice voice, double gain, double milliseconds = 0);
     double gain(SoundId sound) const;
-    double gain(Voice voice) const;
-    void set_pitch(Voice voice, double pitch);
     void set_position(Voice voice, Vec2 position);
 
     void stop_all();

@@ -9,6 +9,7 @@
 namespace rt {
 namespace {
 
+constexpr double down = 270;
 constexpr int wobble_period = 16;
 constexpr int quirks = 5040;  // divides evenly by the wobble's period and by any frame count up to ten
 
@@ -33,7 +34,7 @@ void ParticleSystem::Particle::step() {
     direction += type.direction.change;
     angle += type.angle.change;
     if (type.gravity != 0) {
-        const Vec2 velocity = polar(speed, direction) + polar(type.gravity, type.gravity_direction);
+        const Vec2 velocity = polar(speed, direction) + polar(type.gravity, down);
         speed = length(velocity);
         direction = direction_of(velocity);
     }
@@ -47,7 +48,7 @@ void ParticleSystem::Particle::draw(Canvas& canvas) const {
     const double share = static_cast<double>(age) / life;
     canvas.set_blend(type.blend);
     canvas.sprite(type.sprite, at,
-                  {.frame = type.animated ? share * canvas.atlas()[type.sprite].frame_count() : quirk,
+                  {.frame = static_cast<double>(quirk),
                    .scale = scale,
                    .xscale = type.stretch.x,
                    .yscale = type.stretch.y,

@@ -37,17 +37,14 @@ struct Lifetime {
 };
 
 struct ParticleType {
-    SpriteId sprite;
-    /// Plays the sprite's frames once over its life. Otherwise it shows one of them, at random.
-    bool animated = false;
+    SpriteId sprite;  ///< Each particle shows one of its frames, at random.
     Varying size{1, 1};
     Vec2 stretch{1, 1};
     Varying speed;
     Varying direction;
     Varying angle;
     bool faces_direction = false;  ///< `angle` is added to the direction of flight.
-    double gravity = 0;
-    double gravity_direction = 270;
+    double gravity = 0;            ///< Pulls straight down.
     Lifetime life;
     OverLife<Colour> colour = white;
     OverLife<double> alpha = 1.0;
