@@ -1,6 +1,7 @@
 #include "monkey/monkey.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -9,42 +10,97 @@
 #include "interface/layout.hpp"
 
 namespace vk {
+namespace {
+
+struct Habit {
+    Key key;
+    int press_one_in;
+    int release_one_in;
+};
+constexpr auto habits = std::to_array<Habit>({
+    {Key::A, 60, 30},
+    {Key::D, 40, 50},
+    {Key::Space, 25, 3},
+    {Key::E, 15, 2},
+    {Key::S, 90, 5},
+    {Key::W, 90, 5},
+    {Key::R, 200, 2},
+    {Key::Q, 250, 2},
+    {Key::C, 90, 2},
+    {Key::B, 200, 2},
+    {Key::Z, 100, 2},
+    {Key::X, 200, 2},
+    {Key::Escape, 350, 2},
+});
+
+/// Pause, the second row, Load Save, the second answer, Yes.
+constexpr std::array load_the_save{Key::Escape, Key::S, Key::Space, Key::S, Key::Space};
+
+}  // namespace
+
+Mischief& Mischief::operator+=(const Mischief& more) {
+    pauses += more.pauses;
+    deaths += more.deaths;
+    reloads += more.reloads;
+    rooms_entered += more.rooms_entered;
+    return *this;
+}
 
 void Monkey::play(int steps) {
+    constexpr int errands_one_in = 2500;
     for (int step = 0; step < steps; ++step) {
-        mash_keys();
-        mash_fingers();
-        if (one_in(150)) whisk_hero_away();
+        if (errand_.empty()) {
+            mash_keys();
+            mash_fingers();
+            if (one_in(150)) whisk_hero_away();
+            if (one_in(errands_one_in)) start_errand();
+        } else {
+            run_errand();
+        }
         play_.step();
         check();
+        take_note();
     }
 }
 
+void Monkey::take_note() {
+    const bool paused = game_.exists(Kind::o_pause);
+    const bool dead = game_.hero_died();
+    mischief_.pauses += paused && !was_paused_;
+    mischief_.deaths += dead && !was_dead_;
+    was_paused_ = paused;
+    was_dead_ = dead;
+
+    const Room room = game_.room();
+    if (room == std::exchange(room_, room) || !game_.room_info().is_play_room()) return;
+    ++(room == play_room_ ? mischief_.reloads : mischief_.rooms_entered);
+    play_room_ = room;
+}
+
 void Monkey::mash_keys() {
-    struct Habit {
-        Key key;
-        int press_one_in;
-        int release_one_in;
-    };
-    constexpr auto habits = std::to_array<Habit>({
-        {Key::A, 60, 30},
-        {Key::D, 40, 50},
-        {Key::Space, 25, 3},
-        {Key::E, 15, 2},
-        {Key::S, 90, 5},
-        {Key::W, 90, 5},
-        {Key::R, 200, 2},
-        {Key::Q, 250, 2},
-        {Key::C, 90, 2},
-        {Key::B, 200, 2},
-        {Key::Z, 100, 2},
-        {Key::X, 200, 2},
-        {Key::Escape, 350, 2},
-    });
     for (const Habit& habit : habits) {
         if (one_in(habit.press_one_in)) game_.input.key_down(habit.key);
         if (one_in(habit.release_one_in)) game_.input.key_up(habit.key);
     }
+}
+
+/// Whatever is happening, it lets go of everything and loads the save from the pause menu, by keys.
+void Monkey::start_errand() {
+    for (const Habit& habit : habits) game_.input.key_up(habit.key);
+    for (int point = 0; point < touch_count; ++point) {
+        if (game_.input.touch(point).held) game_.input.touch_up(point);
+    }
+    errand_.assign(load_the_save.begin(), load_the_save.end());
+    errand_steps_ = 0;
+}
+
+void Monkey::run_errand() {
+    constexpr int pace = 30;  // the menu takes no keys while it slides in
+    const int beat = errand_steps_++ % pace;
+    if (beat == 0) game_.input.key_down(errand_.front());
+    if (beat != 1) return;
+    game_.input.key_up(errand_.front());
+    errand_.pop_front();
 }
 
 void Monkey::mash_fingers() {
@@ -123,10 +179,11 @@ void Monkey::pack_a_random_kit() {
     save("game_difficulty", one_in(4) ? 1 : 0);
 }
 
-void romp_through_all_rooms(int steps, std::uint64_t seed) {
+Mischief romp_through_all_rooms(int steps, std::uint64_t seed) {
     constexpr int longest_visit = 1500;
     const auto rooms = room_table();
     const int visit = std::clamp(steps / static_cast<int>(rooms.size()), 1, longest_visit);
+    Mischief done_so_far;
 
     for (int done = 0, turn = 0; done < steps; done += visit, ++turn) {
         const std::uint64_t visit_seed = seed * 1'000'003 + turn;
@@ -135,7 +192,9 @@ void romp_through_all_rooms(int steps, std::uint64_t seed) {
         monkey.pack_a_random_kit();
         play.enter(rooms[turn % rooms.size()].room);
         monkey.play(visit);
+        done_so_far += monkey.mischief();
     }
+    return done_so_far;
 }
 
 }  // namespace vk

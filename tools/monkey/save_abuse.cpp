@@ -45,9 +45,11 @@ void replace_a_value(std::string& text, Random& random) {
 }
 
 std::string damaged(std::string text, Random& random) {
+    constexpr int longest_run = 6'000'000;  // now and then past the most that the game reads
     switch (random.whole(0, 9)) {
         case 0: return text.substr(0, any_place(text, random));
-        case 1: return text.insert(any_place(text, random), static_cast<std::size_t>(random.whole(1, 2'000'000)), '9');
+        case 1:
+            return text.insert(any_place(text, random), static_cast<std::size_t>(random.whole(1, longest_run)), '9');
         case 2:
         case 3:
             for (int i = random.whole(1, 200); i > 0; --i)

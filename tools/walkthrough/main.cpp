@@ -1,4 +1,6 @@
+#include <fstream>
 #include <iostream>
+#include <string>
 
 #include <malloc.h>
 
@@ -44,15 +46,34 @@ vk::PlaythroughOptions read_options(vk::Words words) {
     return options;
 }
 
+/// The most memory that the process has held since the count was last restarted, in kB, as the kernel keeps it.
+long peak_resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find_first_not_of(" \t", 6)));
+    }
+    return 0;
+}
+
+void restart_peak_count() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// With one run after another in the same process, what a run leaves behind shows as growth here.
+void report_memory(int run) {
+    std::cerr << "after run " << run << ": heap in use " << mallinfo2().uordblks << " bytes, peak resident "
+              << peak_resident_kb() << " kB\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         const vk::PlaythroughOptions options = read_options({argc, argv});
         for (int run = 1; run <= options.runs; ++run) {
-            vk::Playthrough playthrough(options);
-            playthrough.run();
-            if (options.runs > 1) std::cerr << "heap in use after run " << run << ": " << mallinfo2().uordblks << '\n';
+            restart_peak_count();
+            vk::Playthrough(options).run();
+            if (options.runs > 1) report_memory(run);
         }
         return 0;
     } catch (const vk::BadWords& error) {
