@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <span>
-
-#include <fmt/format.h>
 
 namespace vk {
 namespace {
@@ -57,8 +59,16 @@ void draw_text_outline(Canvas& canvas, Vec2 at, std::string_view text, TextLook 
     canvas.text(at, lines, look);
 }
 
+// The HUD writes a few numbers every step, and `to_chars` does that with much less code than a format string would run.
 std::string number_text(double number) {
-    return fmt::format("{:.{}f}", number + 0.0, number == std::floor(number) ? 0 : 2);
+    constexpr double exact_whole = 1LL << 53;  // every whole number up to here is a double, and fits an int64
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 8> text{};  // room for the widest fixed number
+    const bool whole = number == std::floor(number);
+    const auto written =
+        whole && std::abs(number) < exact_whole
+            ? std::to_chars(text.begin(), text.end(), static_cast<std::int64_t>(number))
+            : std::to_chars(text.begin(), text.end(), number + 0.0, std::chars_format::fixed, whole ? 0 : 2);
+    return {text.begin(), written.ptr};
 }
 
 }  // namespace vk
