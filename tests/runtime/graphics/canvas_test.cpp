@@ -109,6 +109,28 @@ TEST_F(CanvasTest, ParticlesSlowDownFallFadeAndDie) {
     EXPECT_TRUE(particles.empty());
 }
 
+TEST_F(CanvasTest, ParticlesKeepTheirOwnTypeWhileOlderAndYoungerOnesDie) {
+    Random random;
+    ParticleSystem particles;
+    const auto emit = [&](double stretch, int life) {
+        particles.emit({.sprite = plate, .stretch = {stretch, stretch}, .life = {life, life}}, Vec2{100, 100}, 2,
+                       random);
+    };
+    emit(0.25, 2);
+    emit(0.5, 6);
+    emit(0.75, 3);
+    for (int step = 0; step < 3; ++step) particles.step();
+    emit(1, 9);
+    particles.step();
+
+    particles.draw(canvas);
+    const Rect small = Rect::centred({100, 100}, {32, 32});
+    const Rect whole = Rect::centred({100, 100}, {64, 64});
+    EXPECT_THAT(places(), ElementsAre(small, small, whole, whole));
+    for (int step = 0; step < 8; ++step) particles.step();
+    EXPECT_TRUE(particles.empty());
+}
+
 TEST(Atlas, FindsEverySpriteItHoldsThroughItsGrowthAndNoOther) {
     Atlas atlas;
     EXPECT_EQ(atlas.find(SpriteId::named("plate")), nullptr);
