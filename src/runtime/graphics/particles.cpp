@@ -92,8 +92,11 @@ void ParticleSystem::step() {
         --emission_of(particle).living;
         return true;
     });
-    // An emission goes once it has no particles left and none older is still about.
-    for (; !emissions_.empty() && emissions_.front().living == 0; ++first_emission_) emissions_.pop_front();
+    // An emission goes once it has no particles left and none older is still about. The list keeps its memory, so
+    // that a burst allocates nothing once the system has seen as many at a time.
+    const auto gone = std::ranges::find_if(emissions_, [](const Emission& emission) { return emission.living > 0; });
+    first_emission_ += static_cast<std::uint64_t>(gone - emissions_.begin());
+    emissions_.erase(emissions_.begin(), gone);
 }
 
 void ParticleSystem::draw(Canvas& canvas) const {

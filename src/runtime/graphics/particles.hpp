@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "runtime/geometry.hpp"
@@ -98,7 +97,7 @@ private:
 
     std::vector<Particle> particles_;
     /// From the oldest emission that still has particles, with the number that it has.
-    std::deque<Emission> emissions_;
+    std::vector<Emission> emissions_;
     std::uint64_t first_emission_ = 0;
 };
 
