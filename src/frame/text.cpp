@@ -1,8 +1,12 @@
 #include "frame/text.hpp"
 
 #include <algorithm>
-
-#include <fmt/format.h>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
 
 namespace vk {
 namespace {
@@ -31,21 +35,40 @@ void font_set(Canvas& canvas, FontId font, HAlign halign, VAlign valign) {
 }
 
 void draw_text_outline(Canvas& canvas, Vec2 at, std::string_view text, TextLook look, const Outline& outline) {
-    std::string lines(text);
-    std::ranges::replace(lines, '#', '\n');
+    std::string broken;
+    std::string_view lines = text;
+    if (text.find('#') != std::string_view::npos) {
+        broken = text;
+        std::ranges::replace(broken, '#', '\n');
+        lines = broken;
+    }
 
-    // The first copy goes up and to the right, and the ring closes where it began.
+    // The first copy goes up and to the right, and the ring closes where it began. The places are set out a handful
+    // at a time, so that the ring needs no memory of its own; any usual ring is one handful.
     TextLook rim = look;
     rim.colour = outline.colour;
     const double turn = 360.0 / outline.copies;
-    for (int copy = 0; copy < outline.copies; ++copy) {
-        canvas.text(at + polar(outline.thickness, 45 + copy * turn), lines, rim);
+    std::array<Vec2, 32> ring;
+    for (int first = 0; first < outline.copies; first += std::ssize(ring)) {
+        const int count = std::min(static_cast<int>(std::ssize(ring)), outline.copies - first);
+        for (int copy = 0; copy < count; ++copy) {
+            ring[static_cast<std::size_t>(copy)] = at + polar(outline.thickness, 45 + (first + copy) * turn);
+        }
+        canvas.text(std::span(ring).first(static_cast<std::size_t>(count)), lines, rim);
     }
     canvas.text(at, lines, look);
 }
 
+// The HUD writes a few numbers every step, and `to_chars` does that with much less code than a format string would run.
 std::string number_text(double number) {
-    return fmt::format("{:.{}f}", number + 0.0, number == std::floor(number) ? 0 : 2);
+    constexpr double exact_whole = 1LL << 53;  // every whole number up to here is a double, and fits an int64
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 8> text{};  // room for the widest fixed number
+    const bool whole = number == std::floor(number);
+    const auto written =
+        whole && std::abs(number) < exact_whole
+            ? std::to_chars(text.begin(), text.end(), static_cast<std::int64_t>(number))
+            : std::to_chars(text.begin(), text.end(), number + 0.0, std::chars_format::fixed, whole ? 0 : 2);
+    return {text.begin(), written.ptr};
 }
 
 }  // namespace vk

@@ -101,6 +101,23 @@ TEST(Texts, ComeInBothLanguagesWithTheirBlanksAndBreaks) {
     EXPECT_THAT(play.game.language[Text::tip_equip], testing::HasSubstr('"' + play.game.language[Text::equip] + '"'));
 }
 
+TEST(Texts, ANumberShowsDecimalsOnlyWhenItHasThem) {
+    const std::pair<double, std::string_view> cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {42, "42"},
+        {-7, "-7"},
+        {1.5, "1.50"},
+        {0.125, "0.12"},
+        {2.675, "2.67"},
+        {-0.004, "-0.00"},
+        {1e20, "100000000000000000000"},
+        {9007199254740992, "9007199254740992"},
+        {0.1 + 0.2, "0.30"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(number_text(number), text) << number;
+}
+
 TEST(Texts, AnOutlineIsARingOfCopiesUnderTheText) {
     Rehearsal play;
     Canvas& canvas = play.game.canvas;

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "art/window.hpp"
 #include "frame/content.hpp"
 #include "levels/scenery/dressing.hpp"
 #include "rehearsal/rehearsal.hpp"
@@ -100,6 +101,46 @@ TEST(Scenery, EveryThemeLooksTheSameEachTimeAndTakesFewDrawCalls) {
                 std::ranges::equal(picture.quads, picture_of(second, view).quads,
                                    [](const Quad& a, const Quad& b) { return a[0].x == b[0].x && a[0].u == b[0].u; }));
         }
+    }
+}
+
+/// Where each quad's first and last corners are.
+std::vector<std::array<float, 4>> corners_of(const Picture& picture) {
+    std::vector<std::array<float, 4>> corners;
+    for (const Quad& quad : picture.quads) corners.push_back({quad[0].x, quad[0].y, quad[3].x, quad[3].y});
+    return corners;
+}
+
+TEST(Scenery, ACollageDrawsWhatReachesIntoTheViewInTheOrderItWasPut) {
+    const Assets& assets = baked_content().assets;
+    Collage collage(assets.atlas);
+    Canvas expected(assets.atlas, assets.typeface);
+    // Sprites every 300 pixels across many squares of the index, and fills that span several, all in one coat.
+    const auto each_stamp = [](auto&& stamp) {
+        for (double x = -2000; x < 9000; x += 300) {
+            for (double y = -1000; y < 5000; y += 700) stamp(Vec2{x, y});
+        }
+    };
+    const std::vector<Rect> fills = {{-500, -500, 6000, 200}, {3000, 1000, 3100, 4500}, {1024, 1024, 2048, 2048}};
+
+    const auto draw_expected = [&](const Rect& view) {
+        expected.begin_world(view);
+        each_stamp([&](Vec2 at) { expected.sprite(sp_window_icon, at); });
+        for (const Rect& fill : fills) expected.tiled(sp_window_icon, fill, fill.corner());
+    };
+    each_stamp([&](Vec2 at) { collage.put(Coat::ground, sp_window_icon, at); });
+    for (const Rect& fill : fills) collage.fill(Coat::ground, sp_window_icon, fill, fill.corner());
+    collage.finish();
+
+    Canvas canvas(assets.atlas, assets.typeface);
+    for (const Rect& view : {Rect::sized({0, 0}, {2880, 1620}), Rect::sized({-4000, -3000}, {2880, 1620}),
+                             Rect::sized({1024, 1024}, {1024, 1024}), Rect::sized({5000, 2500}, {2880, 1620}),
+                             Rect::sized({8500, 4000}, {6000, 6000}), Rect{-1e9, -1e9, 1e9, 1e9}}) {
+        canvas.begin_world(view);
+        collage.draw(canvas);
+        draw_expected(view);
+        EXPECT_EQ(corners_of(canvas.list().world()), corners_of(expected.list().world()))
+            << view.left << ", " << view.top;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "levels/scenery/theme.hpp"
@@ -43,11 +44,29 @@ private:
         int page = 0;
     };
 
+    static constexpr double square_size = 1024;
+
     void add(Stamp stamp);
+    void index_stamps();
+    static void draw_stamp(Canvas& canvas, const Stamp& stamp);
+    template <class Visit>
+    void for_squares(const Rect& area, Visit&& visit) const;
+    /// The square of the index, along one axis, that a coordinate falls in. Farther out lies in the outermost one.
+    static int square_of(double coordinate, double start, int count);
 
     const Atlas& atlas_;
     std::vector<Stamp> stamps_;
     std::vector<Rect> bounds_;  ///< Of `stamps_`, kept apart so that culling reads little memory.
+
+    // The room cut into squares, each with the stamps whose bounds reach into it, so that a draw looks only at those
+    // near the view. Row by row; a square's stamps are in `square_stamps_` from its start to the next square's.
+    Vec2 corner_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::uint32_t> square_starts_;
+    std::vector<std::uint32_t> square_stamps_;
+    /// A bit for each stamp, set while a draw gathers those near the view. Between draws all are clear.
+    mutable std::vector<std::uint64_t> near_view_;
 };
 
 /// What a sprite covers when it is drawn like that.

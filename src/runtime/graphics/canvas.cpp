@@ -108,7 +108,7 @@ Canvas::Paint Canvas::paint(Colour colour, double alpha) const {
 
 void Canvas::add_quad(Source source, const Transform& transform, const Rect& shape, const Rect& uv,
                       const Paint& paint) {
-    if (shape.empty() || (paint.top == Tint{} && paint.bottom == Tint{})) return;
+    if (shape.empty() || (invisible(paint.top) && invisible(paint.bottom))) return;
 
     const Transform place = to_picture_ * transform;
     const Vec2 top_left = place(shape.corner());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "runtime/geometry.hpp"
@@ -72,6 +73,8 @@ public:
     void set_font(Font font) { font_ = font; }
     /// UTF-8.
     void text(Vec2 at, std::string_view text, const TextLook& look = {});
+    /// The same text at each of `places`, one whole copy after another. It is laid out only once.
+    void text(std::span<const Vec2> places, std::string_view text, const TextLook& look = {});
     Vec2 measure(std::string_view text, const TextLook& look = {}) const;
 
     void set_blend(Blend blend) { blend_ = blend; }
@@ -110,7 +113,7 @@ private:
     bool adds_by_tint() const;
     void add_quad(Source source, const Transform& transform, const Rect& shape, const Rect& uv, const Paint& paint);
     void add_part(const SpriteFrame& frame, const Rect& part, const Transform& transform, const Paint& paint);
-    void add_glyphs(std::string_view text, const TextLook& look, const Transform& transform);
+    void lay_out(std::string_view text, const TextLook& look);
 
     void begin_layer(int layer, Rect area);
     void aim_at(int target, Rect area);
@@ -130,6 +133,14 @@ private:
     Transform to_picture_;
     Rect visible_ = whole_picture;
     Rect clip_ = whole_picture;
+
+    /// A letter's ink, in ems from the text's first baseline, and where it lies on the font's page.
+    struct SetLetter {
+        Rect shape;
+        Rect uv;
+    };
+    /// The text being drawn, laid out. Kept from text to text only so that laying out does not allocate.
+    std::vector<SetLetter> set_letters_;
 
     Font font_;
     Blend blend_ = Blend::normal;

@@ -44,22 +44,29 @@ Vec2 Canvas::measure(std::string_view text, const TextLook& look) const {
 }
 
 void Canvas::text(Vec2 at, std::string_view text, const TextLook& look) {
+    this->text(std::span(&at, 1), text, look);
+}
+
+void Canvas::text(std::span<const Vec2> places, std::string_view text, const TextLook& look) {
     const Vec2 em = pixels_per_em(font_, look);
     if (em.x == 0 || em.y == 0) return;
 
     const double height = font_.valign == VAlign::top ? 0 : size_in_ems(typeface_, font_, text, look).y;
     const Vec2 first_baseline{0, typeface_.metrics().ascent - height * share_before(font_.valign)};
-    const Transform transform = Transform::of(at, em.x, em.y, look.angle) * Transform{.origin = first_baseline};
-    add_glyphs(text, look, transform);
-}
-
-void Canvas::add_glyphs(std::string_view text, const TextLook& look, const Transform& transform) {
+    lay_out(text, look);
     Paint ink = paint(look.colour, look.alpha);
     ink.edge = static_cast<float>(Typeface::field_at(0));
+    for (const Vec2 at : places) {
+        const Transform transform = Transform::of(at, em.x, em.y, look.angle) * Transform{.origin = first_baseline};
+        for (const SetLetter& letter : set_letters_) add_quad({Source::text}, transform, letter.shape, letter.uv, ink);
+    }
+}
+
+void Canvas::lay_out(std::string_view text, const TextLook& look) {
     const double margin = fringe;
     const Transform to_page = Transform::of({}, Typeface::texels_per_em / typeface_.metrics().page_width,
                                             Typeface::texels_per_em / typeface_.metrics().page_height, 0);
-
+    set_letters_.clear();
     Vec2 pen;
     for (Typeface::Line line; !line.last; pen.y += line_step(typeface_, font_, look)) {
         line = typeface_.take_line(text, look.wrap / font_.size);
@@ -72,7 +79,7 @@ void Canvas::add_glyphs(std::string_view text, const TextLook& look, const Trans
             if (!glyph.ink.empty()) {
                 const Rect shape = glyph.ink.grown(margin);
                 const Rect uv = Rect::sized(glyph.uv - to_page({margin, margin}), to_page(shape.size()));
-                add_quad({Source::text}, transform, shape.moved(pen), uv, ink);
+                set_letters_.push_back({shape.moved(pen), uv});
             }
             pen.x += glyph.advance;
             previous = &letter;

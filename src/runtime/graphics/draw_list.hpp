@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,11 @@ constexpr Rect whole_picture{0, 0, 1, 1};
 
 /// Red, green, blue and opacity, the first three multiplied by the last.
 using Tint = std::array<std::uint8_t, 4>;
+
+/// Adds nothing to whatever it is laid on. Read as one word, as comparing the array would call `memcmp`.
+constexpr bool invisible(const Tint& tint) {
+    return std::bit_cast<std::uint32_t>(tint) == 0;
+}
 
 struct Vertex {
     float x = 0;

@@ -27,7 +27,7 @@ double ParticleSystem::Particle::wobble(const Varying& varying) const {
     return varying.wiggle * (std::abs(4 * phase - 2) - 1);
 }
 
-void ParticleSystem::Particle::step() {
+void ParticleSystem::Particle::step(const ParticleType& type) {
     ++age;
     size = std::max(size + type.size.change, 0.0);
     speed = std::max(speed + type.speed.change, 0.0);
@@ -41,7 +41,7 @@ void ParticleSystem::Particle::step() {
     at += polar(std::max(speed + wobble(type.speed), 0.0), direction + wobble(type.direction));
 }
 
-void ParticleSystem::Particle::draw(Canvas& canvas) const {
+void ParticleSystem::Particle::draw(Canvas& canvas, const ParticleType& type) const {
     const double scale = size + wobble(type.size);
     if (scale <= 0 || life <= 0) return;
 
@@ -62,9 +62,12 @@ void ParticleSystem::emit(const ParticleType& type, Vec2 at, int count, Random& 
 }
 
 void ParticleSystem::emit(const ParticleType& type, Rect region, int count, Random& random) {
+    if (count <= 0) return;
     const auto start = [&random](const Varying& varying) { return random.real(varying.min, varying.max); };
+    const std::uint64_t emission = first_emission_ + emissions_.size();
+    emissions_.push_back({type, static_cast<std::size_t>(count)});
     for (int made = 0; made < count; ++made) {
-        particles_.push_back({.type = type,
+        particles_.push_back({.emission = emission,
                               .at = {random.real(region.left, region.right), random.real(region.top, region.bottom)},
                               .size = start(type.size),
                               .speed = start(type.speed),
@@ -75,19 +78,38 @@ void ParticleSystem::emit(const ParticleType& type, Rect region, int count, Rand
     }
 }
 
+ParticleSystem::Emission& ParticleSystem::emission_of(const Particle& particle) {
+    return emissions_[static_cast<std::size_t>(particle.emission - first_emission_)];
+}
+
+const ParticleSystem::Emission& ParticleSystem::emission_of(const Particle& particle) const {
+    return emissions_[static_cast<std::size_t>(particle.emission - first_emission_)];
+}
+
 void ParticleSystem::step() {
-    for (Particle& particle : particles_) particle.step();
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    for (Particle& particle : particles_) particle.step(emission_of(particle).type);
+    std::erase_if(particles_, [this](const Particle& particle) {
+        if (particle.age < particle.life) return false;
+        --emission_of(particle).living;
+        return true;
+    });
+    // An emission goes once it has no particles left and none older is still about. The list keeps its memory, so
+    // that a burst allocates nothing once the system has seen as many at a time.
+    const auto gone = std::ranges::find_if(emissions_, [](const Emission& emission) { return emission.living > 0; });
+    first_emission_ += static_cast<std::uint64_t>(gone - emissions_.begin());
+    emissions_.erase(emissions_.begin(), gone);
 }
 
 void ParticleSystem::draw(Canvas& canvas) const {
     const Blend before = canvas.blend();
-    for (const Particle& particle : particles_) particle.draw(canvas);
+    for (const Particle& particle : particles_) particle.draw(canvas, emission_of(particle).type);
     canvas.set_blend(before);
 }
 
 void ParticleSystem::clear() {
     particles_.clear();
+    first_emission_ += emissions_.size();
+    emissions_.clear();
 }
 
 std::size_t ParticleSystem::size() const {

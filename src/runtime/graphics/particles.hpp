@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/geometry.hpp"
@@ -65,8 +66,15 @@ public:
     bool empty() const { return size() == 0; }
 
 private:
+    /// What one call to `emit` gave all of its particles. A copy: the emitter may change its own or be gone.
+    struct Emission {
+        ParticleType type;
+        std::size_t living = 0;
+    };
+
+    // Kept small, since every step reads all of them; what siblings share is in their emission.
     struct Particle {
-        ParticleType type;  ///< A copy: the emitter may change its own or be gone.
+        std::uint64_t emission = 0;  ///< Its number, counted from the first emission of the system.
         Vec2 at;
         double size = 0;
         double speed = 0;
@@ -77,11 +85,17 @@ private:
         int age = 0;
 
         double wobble(const Varying& varying) const;
-        void step();
-        void draw(Canvas& canvas) const;
+        void step(const ParticleType& type);
+        void draw(Canvas& canvas, const ParticleType& type) const;
     };
 
+    Emission& emission_of(const Particle& particle);
+    const Emission& emission_of(const Particle& particle) const;
+
     std::vector<Particle> particles_;
+    /// From the oldest emission that still has particles, with the number that it has.
+    std::vector<Emission> emissions_;
+    std::uint64_t first_emission_ = 0;
 };
 
 }  // namespace rt

@@ -1,6 +1,8 @@
 #include "runtime/graphics/sprite.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
@@ -35,8 +37,33 @@ int Atlas::add_page(AtlasPage page) {
 
 SpriteId Atlas::add(Sprite sprite) {
     const auto id = SpriteId::named(sprite.name);
-    sprites_.insert_or_assign(id, std::move(sprite));
+    make_room();
+    Slot& slot = slots_[place_of(id)];
+    if (slot.sprite >= 0) {
+        sprites_[static_cast<std::size_t>(slot.sprite)] = std::move(sprite);
+    } else {
+        slot = {id, static_cast<int>(sprites_.size())};
+        sprites_.push_back(std::move(sprite));
+    }
     return id;
+}
+
+/// Doubles the table before a new sprite could fill it past half.
+void Atlas::make_room() {
+    constexpr std::size_t smallest = 64;
+    if ((sprites_.size() + 1) * 2 <= slots_.size()) return;
+
+    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max(smallest, slots_.size() * 2)));
+    for (const Slot& moved : old) {
+        if (moved.sprite >= 0) slots_[place_of(moved.id)] = moved;
+    }
+}
+
+std::size_t Atlas::place_of(SpriteId id) const {
+    const std::size_t last = slots_.size() - 1;
+    for (std::size_t place = id.hash & last;; place = (place + 1) & last) {
+        if (slots_[place].sprite < 0 || slots_[place].id == id) return place;
+    }
 }
 
 const Sprite& Atlas::operator[](SpriteId id) const {
@@ -45,8 +72,9 @@ const Sprite& Atlas::operator[](SpriteId id) const {
 }
 
 const Sprite* Atlas::find(SpriteId id) const {
-    const auto found = sprites_.find(id);
-    return found == sprites_.end() ? nullptr : &found->second;
+    if (slots_.empty()) return nullptr;
+    const Slot& slot = slots_[place_of(id)];
+    return slot.sprite < 0 ? nullptr : &sprites_[static_cast<std::size_t>(slot.sprite)];
 }
 
 std::vector<std::uint8_t> read_pixels(const AtlasPage& page) {

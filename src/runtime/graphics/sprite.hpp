@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/geometry.hpp"
@@ -55,7 +54,19 @@ public:
     const std::vector<AtlasPage>& pages() const { return pages_; }
 
 private:
-    std::unordered_map<SpriteId, Sprite> sprites_;
+    /// A place in an open-addressed table. Ids are hashes already, so their low bits pick the first place to look,
+    /// and a draw finds its sprite in a probe or two of one small array.
+    struct Slot {
+        SpriteId id;
+        int sprite = -1;  ///< Into `sprites_`; below 0 the slot is free.
+    };
+
+    void make_room();
+    /// The place of the slot that holds `id`, or of the free one where it would go.
+    std::size_t place_of(SpriteId id) const;
+
+    std::vector<Sprite> sprites_;
+    std::vector<Slot> slots_;  ///< A power of two long, and never more than half full.
     std::vector<AtlasPage> pages_;
 };
 

@@ -17,11 +17,16 @@ void Instance::destroy() {
 }
 
 void Instance::deactivate() {
-    *anchor_ = nullptr;
+    set_active(false);
 }
 
 void Instance::activate() {
-    if (!destroyed_) *anchor_ = this;
+    if (!destroyed_) set_active(true);
+}
+
+void Instance::set_active(bool active) {
+    active_ = active;
+    *anchor_ = active ? this : nullptr;
 }
 
 void Instance::set_velocity(Vec2 velocity) {

@@ -28,6 +28,17 @@ using AsyncResult = std::map<std::string, AsyncValue, std::less<>>;
 /// One thing in a room. A kind is a class that overrides the handlers it needs; its default values are its member
 /// initialisers.
 class Instance {
+    // What every phase of a step reads of every instance comes first, beside the pointer to its handlers, so that a
+    // pass over the whole room touches as few cache lines of each instance as it can.
+    const KindInfo* traits_ = nullptr;
+    const Sprite* sprite_ = nullptr;
+    std::uint64_t serial_ = 0;  ///< Creation order.
+    Kind kind_{};
+    bool active_ = true;  ///< Whether the anchor points here; kept here too, since every phase asks.
+    bool destroyed_ = false;
+    SpriteId sprite_id_;
+    int id_ = 0;
+
 public:
     explicit Instance(World& world);
     Instance(const Instance&) = delete;
@@ -70,7 +81,7 @@ public:
     bool is(Kind kind) const { return kind_ == kind || traits_->parent == kind; }
     int id() const { return id_; }
     /// Neither destroyed nor deactivated.
-    bool exists() const { return *anchor_ != nullptr; }
+    bool exists() const { return active_; }
     const Anchor& anchor() const { return anchor_; }
 
     /// The handler that calls this still runs to its end.
@@ -117,24 +128,23 @@ public:
         return static_cast<T*>(meeting(T::object_index, offset));
     }
 
+    // In the order in which the phases of a step read them.
+    int depth = 0;  ///< Greater is farther back.
+    bool visible = true;
+    double speed = 0;
+    /// Steps until `on_alarm` is called with that number; 0 when not set.
+    std::array<int, 8> alarm{};
+    double image_index = 0;  ///< The sprite's frame. A skeleton keeps its own.
+    double image_speed = 1;  ///< Of the sprite and of the skeleton alike.
     double x = 0;
     double y = 0;
     double image_xscale = 1;
     double image_yscale = 1;
     double image_angle = 0;
-    Rect mask;
-    int depth = 0;  ///< Greater is farther back.
-    bool visible = true;
-
-    double speed = 0;
-    double direction = 0;
-    /// Steps until `on_alarm` is called with that number; 0 when not set.
-    std::array<int, 8> alarm{};
-
-    double image_index = 0;  ///< The sprite's frame. A skeleton keeps its own.
-    double image_speed = 1;  ///< Of the sprite and of the skeleton alike.
     double image_alpha = 1;
     Colour image_blend = white;
+    Rect mask;
+    double direction = 0;
     Skeleton skeleton;
 
 private:
@@ -144,16 +154,10 @@ private:
     void animate();
     void take_picture_size(const Rect& box, const Rect& picture_mask);
     bool upright() const { return image_angle == 0 && !traits_->round; }
+    void set_active(bool active);
 
     World& world_;
     Anchor anchor_;
-    const KindInfo* traits_ = nullptr;
-    Kind kind_{};
-    int id_ = 0;
-    std::uint64_t serial_ = 0;  ///< Creation order.
-    bool destroyed_ = false;
-    SpriteId sprite_id_;
-    const Sprite* sprite_ = nullptr;
     Rect box_;
     double reach_ = 0;
 };

@@ -1,7 +1,10 @@
 #include "runtime/graphics/canvas.hpp"
 
+#include <string>
+
 #include <gmock/gmock.h>
 
+#include "runtime/fatal_error.hpp"
 #include "runtime/graphics/particles.hpp"
 #include "runtime/graphics/typeface.hpp"
 #include "runtime/random.hpp"
@@ -104,6 +107,49 @@ TEST_F(CanvasTest, ParticlesSlowDownFallFadeAndDie) {
     EXPECT_EQ(particles.size(), 1);
     particles.step();
     EXPECT_TRUE(particles.empty());
+}
+
+TEST_F(CanvasTest, ParticlesKeepTheirOwnTypeWhileOlderAndYoungerOnesDie) {
+    Random random;
+    ParticleSystem particles;
+    const auto emit = [&](double stretch, int life) {
+        particles.emit({.sprite = plate, .stretch = {stretch, stretch}, .life = {life, life}}, Vec2{100, 100}, 2,
+                       random);
+    };
+    emit(0.25, 2);
+    emit(0.5, 6);
+    emit(0.75, 3);
+    for (int step = 0; step < 3; ++step) particles.step();
+    emit(1, 9);
+    particles.step();
+
+    particles.draw(canvas);
+    const Rect small = Rect::centred({100, 100}, {32, 32});
+    const Rect whole = Rect::centred({100, 100}, {64, 64});
+    EXPECT_THAT(places(), ElementsAre(small, small, whole, whole));
+    for (int step = 0; step < 8; ++step) particles.step();
+    EXPECT_TRUE(particles.empty());
+}
+
+TEST(Atlas, FindsEverySpriteItHoldsThroughItsGrowthAndNoOther) {
+    Atlas atlas;
+    EXPECT_EQ(atlas.find(SpriteId::named("plate")), nullptr);
+
+    constexpr int count = 300;  // enough to outgrow the table a few times
+    const auto name = [](int sprite) { return "sprite" + std::to_string(sprite); };
+    for (int sprite = 0; sprite < count; ++sprite) {
+        atlas.add({.name = name(sprite), .border = static_cast<double>(sprite)});
+    }
+    atlas.add({.name = name(7), .border = -1});
+
+    for (int sprite = 0; sprite < count; ++sprite) {
+        const Sprite* found = atlas.find(SpriteId::named(name(sprite)));
+        ASSERT_NE(found, nullptr) << sprite;
+        EXPECT_EQ(found->name, name(sprite));
+        EXPECT_EQ(found->border, sprite == 7 ? -1 : sprite);
+    }
+    EXPECT_EQ(atlas.find(SpriteId::named(name(count))), nullptr);
+    EXPECT_THROW(atlas[SpriteId::named("plate")], FatalError);
 }
 
 }  // namespace
