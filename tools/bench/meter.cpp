@@ -25,8 +25,11 @@ double p99(std::vector<double> values) {
 
 }  // namespace
 
-Meter::Meter(Rehearsal& play, Clock::time_point process_start)
-    : play_(play), renderer_(play.game.assets.folder, play.game.assets.atlas, play.game.assets.typeface, 1152, 648) {
+Meter::Meter(Rehearsal& play, Clock::time_point process_start, Drawing drawing) : play_(play) {
+    if (drawing == Drawing::on) {
+        const Assets& assets = play.game.assets;
+        renderer_.emplace(assets.folder, assets.atlas, assets.typeface, 1152, 648);
+    }
     step_and_draw();
     start_ms_ = ms_since(process_start);
 }
@@ -35,8 +38,9 @@ Meter::Sample Meter::step_and_draw() {
     const auto began = Clock::now();
     play_.step();
     const double step_ms = ms_since(began);
-    renderer_.render(play_.game.canvas.list());
-    return {step_ms, ms_since(began), renderer_.draw_calls()};
+    if (!renderer_) return {step_ms, step_ms, 0};
+    renderer_->render(play_.game.canvas.list());
+    return {step_ms, ms_since(began), renderer_->draw_calls()};
 }
 
 void Meter::play(int steps) {
@@ -49,29 +53,34 @@ void Meter::enter(Room room) {
     while (play_.game.changing_room()) room_change_max_ms_ = std::max(room_change_max_ms_, step_and_draw().frame_ms);
 }
 
-std::string Meter::figures(const std::vector<Sample>& samples, char separator) {
+double Meter::step_p99_ms(const std::vector<Sample>& samples) {
     std::vector<double> steps;
+    for (const Sample& sample : samples) steps.push_back(sample.step_ms);
+    return p99(steps);
+}
+
+std::string Meter::frame_figures(const std::vector<Sample>& samples, char separator) {
     std::vector<double> frames;
-    for (const Sample& sample : samples) {
-        steps.push_back(sample.step_ms);
-        frames.push_back(sample.frame_ms);
-    }
-    return fmt::format("step_p99_ms {1:.3f}{0}frame_mean_ms {2:.2f}{0}frame_p99_ms {3:.2f}{0}draw_calls_max {4}\n",
-                       separator, p99(steps),
+    for (const Sample& sample : samples) frames.push_back(sample.frame_ms);
+    return fmt::format("frame_mean_ms {1:.2f}{0}frame_p99_ms {2:.2f}{0}draw_calls_max {3}", separator,
                        std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size()), p99(frames),
                        std::ranges::max(samples, {}, &Sample::draw_calls).draw_calls);
 }
 
 std::string Meter::interim() {
     const auto from = static_cast<std::ptrdiff_t>(std::exchange(reported_, samples_.size()));
-    return figures({samples_.begin() + from, samples_.end()}, ' ');
+    const std::vector<Sample> samples(samples_.begin() + from, samples_.end());
+    if (!renderer_) return fmt::format("step_p99_ms {:.3f}\n", step_p99_ms(samples));
+    return fmt::format("step_p99_ms {:.3f} {}\n", step_p99_ms(samples), frame_figures(samples, ' '));
 }
 
-std::string Meter::report() const {
+std::string Meter::report(const Meter& steps_alone) const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return figures(samples_, '\n') + fmt::format("room_change_max_ms {:.1f}\nstart_ms {:.0f}\npeak_rss_mb {}\n",
-                                                 room_change_max_ms_, start_ms_, usage.ru_maxrss / 1024);
+    return fmt::format("step_p99_ms {:.3f}\n{}\nstep_drawn_p99_ms {:.3f}\n", step_p99_ms(steps_alone.samples_),
+                       frame_figures(samples_, '\n'), step_p99_ms(samples_)) +
+           fmt::format("room_change_max_ms {:.1f}\nstart_ms {:.0f}\npeak_rss_mb {}\n", room_change_max_ms_, start_ms_,
+                       usage.ru_maxrss / 1024);
 }
 
 }  // namespace vk

@@ -1,6 +1,9 @@
 #include "platform/gl/textures.hpp"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
+#include <string_view>
 
 #include "runtime/fatal_error.hpp"
 #include "runtime/graphics/typeface.hpp"
@@ -10,6 +13,19 @@ namespace {
 
 /// About two milliseconds of unpacking and copying, which the drawing of a frame hides on most machines.
 constexpr std::size_t bytes_ahead_a_frame = std::size_t{4} << 20U;
+
+/// The HUD draws from this area's pages in every room, so they are uploaded ahead of all others.
+constexpr std::string_view area_of_every_room = "interface.";
+
+/// The order in which pages are uploaded ahead: those of every room first, then as the atlas lists them.
+std::vector<std::size_t> upload_order(const rt::Atlas& atlas) {
+    std::vector<std::size_t> order(atlas.pages().size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t index) {
+        return atlas.pages()[index].file.filename().string().starts_with(area_of_every_room);
+    });
+    return order;
+}
 
 }  // namespace
 
@@ -35,7 +51,7 @@ Texture make_texture(GLenum format, int width, int height, const void* pixels) {
 }
 
 Pages::Pages(const rt::Atlas& atlas, const rt::Typeface& typeface)
-    : atlas_(atlas), typeface_(typeface), pages_(atlas.pages().size()) {}
+    : atlas_(atlas), typeface_(typeface), pages_(atlas.pages().size()), upload_order_(upload_order(atlas)) {}
 
 GLuint Pages::page(int index) {
     Page& page = pages_.at(index);
@@ -44,10 +60,10 @@ GLuint Pages::page(int index) {
 }
 
 void Pages::upload_ahead() {
-    while (first_incomplete_ < pages_.size() && pages_[first_incomplete_].complete()) ++first_incomplete_;
-    if (first_incomplete_ == pages_.size()) return;
+    while (next_ahead_ < upload_order_.size() && pages_[upload_order_[next_ahead_]].complete()) ++next_ahead_;
+    if (next_ahead_ == upload_order_.size()) return;
 
-    const auto index = static_cast<int>(first_incomplete_);
+    const auto index = static_cast<int>(upload_order_[next_ahead_]);
     const std::size_t row_bytes = sizeof(std::uint32_t) * atlas_.pages()[index].width;
     upload_rows(index, static_cast<int>(std::max<std::size_t>(1, bytes_ahead_a_frame / row_bytes)));
 }

@@ -43,7 +43,8 @@ private:
     const rt::Atlas& atlas_;
     const rt::Typeface& typeface_;
     std::vector<Page> pages_;
-    std::size_t first_incomplete_ = 0;
+    std::vector<std::size_t> upload_order_;
+    std::size_t next_ahead_ = 0;  ///< Into `upload_order_`: the pages before it are all there.
     Texture font_;
 };
 
