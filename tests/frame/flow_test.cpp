@@ -102,7 +102,7 @@ TEST(Texts, ComeInBothLanguagesWithTheirBlanksAndBreaks) {
 }
 
 TEST(Texts, ANumberShowsDecimalsOnlyWhenItHasThem) {
-    const std::pair<double, std::string_view> cases[] = {
+    const auto cases = std::to_array<std::pair<double, std::string_view>>({
         {0, "0"},
         {-0.0, "0"},
         {42, "42"},
@@ -114,7 +114,7 @@ TEST(Texts, ANumberShowsDecimalsOnlyWhenItHasThem) {
         {1e20, "100000000000000000000"},
         {9007199254740992, "9007199254740992"},
         {0.1 + 0.2, "0.30"},
-    };
+    });
     for (const auto& [number, text] : cases) EXPECT_EQ(number_text(number), text) << number;
 }
 

@@ -55,12 +55,14 @@ void Meter::enter(Room room) {
 
 double Meter::step_p99_ms(const std::vector<Sample>& samples) {
     std::vector<double> steps;
+    steps.reserve(samples.size());
     for (const Sample& sample : samples) steps.push_back(sample.step_ms);
     return p99(steps);
 }
 
 std::string Meter::frame_figures(const std::vector<Sample>& samples, char separator) {
     std::vector<double> frames;
+    frames.reserve(samples.size());
     for (const Sample& sample : samples) frames.push_back(sample.frame_ms);
     return fmt::format("frame_mean_ms {1:.2f}{0}frame_p99_ms {2:.2f}{0}draw_calls_max {3}", separator,
                        std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size()), p99(frames),

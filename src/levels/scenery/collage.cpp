@@ -90,7 +90,8 @@ void Collage::for_squares(const Rect& area, Visit&& visit) const {
     const int last_row = square_of(bottom, corner_.y, rows_);
     for (int row = square_of(top, corner_.y, rows_); row <= last_row; ++row) {
         for (int column = square_of(left, corner_.x, columns_); column <= last_column; ++column) {
-            visit(static_cast<std::size_t>(row * columns_ + column));
+            visit(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                  static_cast<std::size_t>(column));
         }
     }
 }
