@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/beacon.hpp"
-#include "hero/combatant.hpp"
+#include "enemies/combatant.hpp"
 #include "hero/walker.hpp"
 
 namespace vk {

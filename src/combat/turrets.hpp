@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "combat/beacon.hpp"
-#include "frame/usable.hpp"
+#include "hero/usable.hpp"
 
 namespace vk {
 

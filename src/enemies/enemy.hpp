@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "enemies/combatant.hpp"
 #include "enemies/species.hpp"
-#include "hero/combatant.hpp"
 
 namespace vk {
 

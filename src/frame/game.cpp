@@ -2,7 +2,6 @@
 
 #include "frame/content.hpp"
 #include "frame/save_keys.hpp"
-#include "hero/player.hpp"
 
 namespace vk {
 
@@ -26,10 +25,6 @@ void Game::start() {
 
 void Game::replace_room(Room room, RoomLayout layout) {
     replaced_rooms_[room] = std::move(layout);
-}
-
-o_player* Game::hero() const {
-    return first<o_player>();
 }
 
 RoomLayout Game::layout_of(Room room) {

@@ -4,22 +4,17 @@
 #include "frame/light_controller.hpp"
 #include "frame/screen.hpp"
 #include "frame/transition.hpp"
-#include "frame/usable.hpp"
-#include "frame/widgets.hpp"
 
 namespace vk {
 
 void add_frame_kinds(Catalogue& kinds) {
     kinds.add<o_init>();
     kinds.add<o_gameplay>({.persistent = true});
-    kinds.add<o_transition>({.depth = layer::Fader, .persistent = true});
     kinds.add<o_loading>();
     kinds.add<o_camera>({.depth = layer::Camera});
     kinds.add<Object>(Kind::o_camera_anchor, {});
     kinds.add<o_background>();
     kinds.add<obj_light_ctrl>({.depth = layer::Light});
-    kinds.add<o_textbox>({.depth = layer::Prompts});
-    kinds.add<o_descbox>({.depth = layer::Prompts});
 
     kinds.add_zone<o_coll_transition>(Kind::o_coll_transition);
     kinds.add_zone(Kind::o_coll, {.fixed = true});

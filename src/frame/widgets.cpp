@@ -2,7 +2,6 @@
 
 #include "art/frame.hpp"
 #include "frame/text.hpp"
-#include "hero/player.hpp"
 #include "shaders.hpp"
 
 namespace vk {
@@ -64,36 +63,6 @@ void fade_noise_set(Canvas& canvas, const Dissolve& dissolve) {
 
 void fade_noise_reset(Canvas& canvas) {
     canvas.set_shader({});
-}
-
-void o_descbox::draw(Canvas& canvas) {
-    constexpr double width = 480;
-    canvas.nine_slice(sp_ui_button_tip, Rect::centred({x, y - 200}, {width + 60, 400}), {.alpha = 0.9});
-    font_set(canvas, FontId::name, HAlign::centre, VAlign::top);
-    draw_text_outline(canvas, {x, y - 380}, description.name,
-                      {.colour = description.rare > 0 ? colour::orange : white});
-    font_set(canvas, FontId::description, HAlign::centre, VAlign::top);
-    canvas.text({x, y - 310}, description.desc, {.colour = colour::dark_grey, .wrap = width});
-
-    std::string numbers;
-    for (const double number : description.stats_number) numbers += number_text(number) + "\n";
-    font_set(canvas, FontId::stats, HAlign::left, VAlign::top);
-    canvas.text({x - width / 2, y - 170}, description.stats, {.colour = colour::dark_grey});
-    font_set(canvas, FontId::stats, HAlign::right, VAlign::top);
-    canvas.text({x + width / 2, y - 170}, numbers, {.colour = colour::dark_grey});
-}
-
-void text_desc_create(Object& owner, Handle<o_descbox>& my_descbox, Description description) {
-    if (my_descbox) return;
-    my_descbox = owner.game.create<o_descbox>({owner.x, owner.y - owner.sprite_height()});
-    my_descbox->description = std::move(description);
-    if (o_player* hero = owner.game.hero()) hero->buttons.button_action_textbox = true;
-}
-
-void text_desc_destroy(Object& owner, Handle<o_descbox>& my_descbox) {
-    if (!my_descbox) return;
-    my_descbox->destroy();
-    if (o_player* hero = owner.game.hero()) hero->buttons.button_action_textbox = false;
 }
 
 }  // namespace vk

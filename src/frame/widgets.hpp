@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "frame/object.hpp"
@@ -47,28 +45,6 @@ struct Dissolve {
 
 void fade_noise_set(Canvas& canvas, const Dissolve& dissolve);
 void fade_noise_reset(Canvas& canvas);
-
-struct Description {
-    std::string name;
-    int rare = 0;
-    std::string desc;
-    std::string stats;  ///< Up to three lines, one for each number.
-    std::array<double, 3> stats_number{};
-};
-
-/// A card that describes something in the world, in the manner of the prompt.
-class o_descbox : public Object {
-public:
-    static constexpr Kind object_index = Kind::o_descbox;
-    using Object::Object;
-
-    void draw(Canvas& canvas) override;
-
-    Description description;
-};
-
-void text_desc_create(Object& owner, Handle<o_descbox>& my_descbox, Description description);
-void text_desc_destroy(Object& owner, Handle<o_descbox>& my_descbox);
 
 constexpr double percentage_number(double x, double percent) {
     return x + x * percent / 100;

@@ -6,6 +6,7 @@
 #include "hero/joystick.hpp"
 #include "hero/ornaments.hpp"
 #include "hero/player.hpp"
+#include "hero/usable.hpp"
 
 namespace vk {
 
@@ -14,6 +15,8 @@ void add_hero_kinds(Catalogue& kinds) {
     kinds.add<o_player_die>({.rig = rig_player_die, .depth = layer::Player});
     kinds.add<o_joystick>({.depth = layer::Instances, .persistent = true});
     kinds.add<o_joystick_shooting>({.depth = layer::Instances, .persistent = true});
+    kinds.add<o_textbox>({.depth = layer::Prompts});
+    kinds.add<o_descbox>({.depth = layer::Prompts});
 
     kinds.add_trigger<o_coll_checkpoint>();
     kinds.add_zone<o_coll_death>(

@@ -20,6 +20,11 @@ constexpr double ear_height = 400;  // about the middle of the view
 
 }  // namespace
 
+// The game knows the hero's class only by name, so this is defined where the class is.
+o_player* Game::hero() const {
+    return first<o_player>();
+}
+
 void o_player::create() {
     skeleton.set_mix(anim::idle, anim::run, 0.2);
     skeleton.set_mix(anim::run, anim::idle, 0.2);

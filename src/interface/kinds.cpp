@@ -3,6 +3,7 @@
 #include "interface/bench.hpp"
 #include "interface/chest.hpp"
 #include "interface/experience.hpp"
+#include "interface/fader.hpp"
 #include "interface/interface.hpp"
 #include "interface/notification.hpp"
 #include "interface/pickups.hpp"
@@ -11,6 +12,7 @@ namespace vk {
 
 void add_interface_kinds(Catalogue& kinds) {
     kinds.add<o_interface>({.depth = layer::Interface, .persistent = true});
+    kinds.add<o_transition>({.depth = layer::Fader, .persistent = true});
     kinds.add<o_notification>({.depth = layer::Prompts - 1});  // over the prompt of a bench or a locker
 
     constexpr Rect pickup_mask{-40, -50, 40, 50};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/effect.hpp"
-#include "frame/usable.hpp"
+#include "hero/usable.hpp"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/state/item.hpp"
-#include "frame/usable.hpp"
+#include "hero/usable.hpp"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/usable.hpp"
+#include "hero/usable.hpp"
 
 namespace vk {
 

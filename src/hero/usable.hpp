@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "frame/object.hpp"
 
 namespace vk {
@@ -55,5 +58,27 @@ protected:
 private:
     Handle<o_textbox> my_textbox;
 };
+
+struct Description {
+    std::string name;
+    int rare = 0;
+    std::string desc;
+    std::string stats;  ///< Up to three lines, one for each number.
+    std::array<double, 3> stats_number{};
+};
+
+/// A card that describes something in the world, in the manner of the prompt.
+class o_descbox : public Object {
+public:
+    static constexpr Kind object_index = Kind::o_descbox;
+    using Object::Object;
+
+    void draw(Canvas& canvas) override;
+
+    Description description;
+};
+
+void text_desc_create(Object& owner, Handle<o_descbox>& my_descbox, Description description);
+void text_desc_destroy(Object& owner, Handle<o_descbox>& my_descbox);
 
 }  // namespace vk

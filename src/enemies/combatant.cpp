@@ -1,4 +1,4 @@
-#include "hero/combatant.hpp"
+#include "enemies/combatant.hpp"
 
 namespace vk {
 
