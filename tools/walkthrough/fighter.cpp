@@ -72,7 +72,12 @@ bool Fighter::engage(bool stay) {
     kit_.heal();
     const o_enemy_parent* target = choose_target();
     if (target == nullptr) return false;
+    const int target_id = target->id();
+    const std::int64_t now = game_.steps_run();
     attack(*target);
+    // Taking a weapon from the bag spends steps, after which the target may be gone.
+    if (game_.steps_run() != now) target = game_.placed<o_enemy_parent>(target_id);
+    if (target == nullptr) return true;
     if (!stay && !vault_the_dash()) manoeuvre(target->x, reach_of(weapon_against(*target), *target) - 40);
     return true;
 }

@@ -143,9 +143,11 @@ void Pilot::wait_at_gate(const Move& move) {
         if (gate.lane.overlaps(swept) && nearer) next = gate.source;
     }
     if (next == nullptr) return;
+    const auto gate = [&, id = next->id()] { return game_.placed(id); };
     // One that never switches has to be run through.
     const double spot = hero().x;
-    for (int waited = 0; waited < seconds(6) && (is_firing(*next) || hands_.dark_for(*next) > just_gone_out);
+    for (int waited = 0;
+         waited < seconds(6) && gate() != nullptr && (is_firing(*gate()) || hands_.dark_for(*gate()) > just_gone_out);
          ++waited) {
         fighter_.engage(true);
         hands_.walk(steer(hero().x, spot, 2 * game_.stats.move_speed));
@@ -212,7 +214,8 @@ void Pilot::collect() {
         const auto pickup = [&] { return game_.placed<Pickup>(id); };
         given_up.insert(id);
         for (int tries = 0; pickup() != nullptr && tries < seconds(2.5); ++tries) {
-            if (interrupted()) continue;
+            // Closing a screen or a tip takes steps too, in which the pickup may have been taken.
+            if (interrupted() || pickup() == nullptr) continue;
             const bool shelved = pickup()->overlaps(Kind::o_coll_item, {0, 20});
             if (shelved && pickup()->drop) break;
             if (pickup()->drop && footing(hero()) != nullptr && !advance(ground_below(game_, pickup()->position()), 60))
@@ -276,11 +279,11 @@ void Pilot::ride(Vec2 deck) {
 
     for (int step = 0; moving(); ++step) {
         if (step > longest_errand) throw Stuck("the ride does not end");
-        if (!read_tip()) {
-            fighter_.engage(true);
-            keep_place_on(*under());
-            hands_.step();
-        }
+        // A tip that is tapped away takes steps, at the end of which the hero may have stepped off.
+        if (read_tip() || under() == nullptr) continue;
+        fighter_.engage(true);
+        keep_place_on(*under());
+        hands_.step();
     }
     if (under() == nullptr) throw Stuck("fell off the ride");
     hands_.wait(2);
@@ -315,7 +318,7 @@ void Pilot::push(Vec2 box_place, double to_x) {
         const double left = (to_x - box()->x) * toward;
         if (left <= close_enough || box()->y > level + 50) break;
         if (step > longest_errand) throw Stuck("the box does not move");
-        if (interrupted()) continue;
+        if (interrupted() || box() == nullptr) continue;
 
         const double behind = (box()->x - hero().x) * toward;
         if (behind < 100 || behind > 400 || std::abs(hero().y - box()->y) > 60)
