@@ -3,7 +3,6 @@
 #include <limits>
 #include <utility>
 
-#include "combat/projectile.hpp"
 #include "walkthrough/gates.hpp"
 
 namespace vk {
@@ -12,15 +11,15 @@ namespace {
 constexpr double gun_height = 90;
 constexpr double melee_reach = 255;  // to the near edge of what is hit
 
-bool is_flier(const Instance& enemy) {
+bool is_flier(const Seen& enemy) {
     return enemy.is(Kind::o_enemy_fly) || enemy.is(Kind::o_enemy_explosion);
 }
 
-bool is_boss(const Instance& enemy) {
+bool is_boss(const Seen& enemy) {
     return enemy.is(Kind::o_enemy_boss_bug) || enemy.is(Kind::o_enemy_boss_poison);
 }
 
-bool is_roused(const o_enemy_parent& enemy) {
+bool is_roused(const Seen& enemy) {
     return enemy.state == EnemyState::chase || enemy.state == EnemyState::attack;
 }
 
@@ -33,7 +32,7 @@ bool clear_line(const Game& game, Vec2 from, Vec2 to, std::initializer_list<Kind
 }
 
 /// How far from this creature the hero had better be, at `x`.
-double berth(const o_enemy_parent& enemy, double x) {
+double berth(const Seen& enemy, double x) {
     if (enemy.is(Kind::o_enemy_explosion)) return enemy.state == EnemyState::attack ? 560 : 420;
     // Its scythes pass over whoever stands right under it.
     if (enemy.is(Kind::o_enemy_boss_poison)) return std::abs(x - enemy.x) < 110 ? 0 : 640;
@@ -45,7 +44,7 @@ double berth(const o_enemy_parent& enemy, double x) {
 }
 
 /// Where something lobbed will come down to the hero's level, roughly.
-double landing_x(const Projectile& shot, double floor) {
+double landing_x(const Seen& shot, double floor) {
     constexpr double gravity = 1;
     const double drop = std::max(floor - shot.y, 0.0);
     const double steps = (std::sqrt(shot.v_speed * shot.v_speed + 2 * gravity * drop) - shot.v_speed) / gravity;
@@ -58,21 +57,30 @@ Vec2 centre_of(const Instance& target) {
     return target.bbox().centre();
 }
 
-bool Fighter::enemy_near(double radius) const {
+Vec2 centre_of(const Seen& target) {
+    return target.bbox().centre();
+}
+
+bool Fighter::enemy_near(double radius) {
     const o_player& hero = hands_.hero();
-    bool near = false;
-    game_.each(Kind::o_enemy_parent, [&](const Instance& enemy) {
-        near |= hero.distance_to(enemy) < radius &&
-                clear_line(game_, chest_of(hero), centre_of(enemy), {Kind::o_coll, Kind::o_coll_door});
+    return std::ranges::any_of(hands_.seen().enemies, [&](const Seen& enemy) {
+        return distance(hero.position(), enemy.position()) < radius &&
+               clear_line(game_, chest_of(hero), centre_of(enemy), {Kind::o_coll, Kind::o_coll_door});
     });
-    return near;
 }
 
 bool Fighter::engage(bool stay) {
     kit_.heal();
-    const o_enemy_parent* target = choose_target();
-    if (target == nullptr) return false;
+    std::optional<Seen> target = choose_target();
+    if (!target) return false;
+    const std::int64_t now = game_.steps_run();
     attack(*target);
+    // Taking a weapon from the bag spends steps, after which the target may be gone.
+    if (game_.steps_run() != now) {
+        const Seen* still_there = hands_.seen().enemy_with_id(target->id);
+        if (still_there == nullptr) return true;
+        target = *still_there;
+    }
     if (!stay && !vault_the_dash()) manoeuvre(target->x, reach_of(weapon_against(*target), *target) - 40);
     return true;
 }
@@ -83,17 +91,18 @@ bool Fighter::hold(double post) {
     return true;
 }
 
-const o_enemy_parent* Fighter::choose_target() {
-    const o_player& hero = hands_.hero();
-    const o_enemy_parent* target = nullptr;
-    game_.each<o_enemy_parent>([&](const o_enemy_parent& enemy) {
-        if (!worth_fighting(enemy) || game_.steps_run() < sieges_[enemy.id()].ignored_until) return;
-        if (target == nullptr || hero.distance_to(enemy) < hero.distance_to(*target)) target = &enemy;
-    });
-    return target != nullptr && getting_nowhere_with(*target) ? nullptr : target;
+std::optional<Seen> Fighter::choose_target() {
+    const Vec2 hero = hands_.hero().position();
+    const Seen* target = nullptr;
+    for (const Seen& enemy : hands_.seen().enemies) {
+        if (!worth_fighting(enemy) || game_.steps_run() < sieges_[enemy.id].ignored_until) continue;
+        if (target == nullptr || distance(hero, enemy.position()) < distance(hero, target->position())) target = &enemy;
+    }
+    if (target == nullptr || getting_nowhere_with(*target)) return std::nullopt;
+    return *target;
 }
 
-bool Fighter::worth_fighting(const o_enemy_parent& enemy) const {
+bool Fighter::worth_fighting(const Seen& enemy) const {
     const o_player& hero = hands_.hero();
     const Item weapon = weapon_against(enemy);
     const double away = distance(chest_of(hero), centre_of(enemy));
@@ -107,8 +116,8 @@ bool Fighter::worth_fighting(const o_enemy_parent& enemy) const {
     return away < 900 && (level || (is_flier(enemy) && is_roused(enemy)));
 }
 
-bool Fighter::getting_nowhere_with(const o_enemy_parent& enemy) {
-    Siege& siege = sieges_[enemy.id()];
+bool Fighter::getting_nowhere_with(const Seen& enemy) {
+    Siege& siege = sieges_[enemy.id];
     siege.fruitless = enemy.hp == std::exchange(siege.hp, enemy.hp) ? siege.fruitless + 1 : 0;
     if (siege.fruitless < seconds(5)) return false;
     siege.fruitless = 0;
@@ -117,7 +126,7 @@ bool Fighter::getting_nowhere_with(const o_enemy_parent& enemy) {
 }
 
 // Rounds are saved for what a melee weapon handles badly.
-Item Fighter::weapon_against(const o_enemy_parent& enemy) const {
+Item Fighter::weapon_against(const Seen& enemy) const {
     constexpr int plenty = 90;
     const Item firearm = kit_.best_firearm();
     const Item melee = kit_.best_melee();
@@ -128,13 +137,13 @@ Item Fighter::weapon_against(const o_enemy_parent& enemy) const {
     return kit_.rounds() >= plenty && !inside_the_muzzle ? firearm : melee;
 }
 
-double Fighter::reach_of(Item weapon, const o_enemy_parent& enemy) const {
+double Fighter::reach_of(Item weapon, const Seen& enemy) const {
     if (!is_firearm(weapon)) return melee_reach + enemy.bbox().width() / 2;
     const double spread = std::max(game_.weapons.firearms[firearm_index(weapon)].bullet_accuracy, 1.0);
     return std::clamp(enemy.bbox().height() * 0.7 / std::tan(radians(spread)), 480.0, 1100.0);
 }
 
-void Fighter::attack(const o_enemy_parent& target) {
+void Fighter::attack(const Seen& target) {
     const Item weapon = weapon_against(target);
     if (game_.belongings.swap_selected_slot != weapon) return kit_.wield(weapon);
 
@@ -156,6 +165,7 @@ void Fighter::manoeuvre(double anchor, double leash) {
     const o_player& hero = hands_.hero();
     const Terrain terrain = Terrain(hands_).around(hero.x);
     const Vec2 ground{hero.x, hero.y};
+    const Glimpse& seen = hands_.seen();
 
     double least = std::numeric_limits<double>::infinity();
     for (const double dx : {0.0, -40.0, 40.0, -160.0, 160.0, -320.0, 320.0, -560.0, 560.0}) {
@@ -164,7 +174,7 @@ void Fighter::manoeuvre(double anchor, double leash) {
         if (!move || (!airborne && std::abs(move->landing.y - hero.y) > 5)) continue;
 
         const double x = move->landing.x;
-        const double cost = danger_at(x) + cost_of_walking * std::abs(dx) +
+        const double cost = danger_at(x, seen) + cost_of_walking * std::abs(dx) +
                             (terrain.spikes_at(move->landing) ? 500 : 0) +
                             cost_of_being_too_far * std::max(std::abs(anchor - x) - leash, 0.0);
         if (cost >= least) continue;
@@ -173,24 +183,22 @@ void Fighter::manoeuvre(double anchor, double leash) {
     }
 }
 
-double Fighter::danger_at(double x) const {
+double Fighter::danger_at(double x, const Glimpse& seen) const {
     const o_player& hero = hands_.hero();
     double danger = 0;
     const auto keep_off = [&](double from, double distance, double weight) {
         danger += weight * std::max(distance - std::abs(from - x), 0.0);
     };
-    const auto near_level = [&](const Instance& thing) { return std::abs(thing.y - hero.y) < 450; };
+    const auto near_level = [&](const Seen& thing) { return std::abs(thing.y - hero.y) < 450; };
 
-    game_.each<o_enemy_parent>([&](const o_enemy_parent& enemy) {
+    for (const Seen& enemy : seen.enemies) {
         if (near_level(enemy)) keep_off(enemy.x, berth(enemy, x), enemy.is(Kind::o_enemy_explosion) ? 3 : 1);
-    });
-    game_.each(Kind::o_barrel, [&](const Instance& barrel) {
+    }
+    for (const Seen& barrel : seen.barrels) {
         if (near_level(barrel)) keep_off(barrel.x, 480, barrel.health() <= 0 ? 5 : 0.2);
-    });
-    game_.each<Projectile>(Kind::o_bullet_boss,
-                           [&](const Projectile& bomb) { keep_off(landing_x(bomb, hero.y), 340, 2); });
-    game_.each<Projectile>(Kind::o_spike_enemy,
-                           [&](const Projectile& spike) { keep_off(landing_x(spike, hero.y - 100), 130, 1); });
+    }
+    for (const Seen& bomb : seen.bombs) keep_off(landing_x(bomb, hero.y), 340, 2);
+    for (const Seen& spike : seen.spikes) keep_off(landing_x(spike, hero.y - 100), 130, 1);
     for (const Gate& gate : gates_near(game_, hero.position())) {
         if (gate.lane.overlaps(hero.bbox().moved({x - hero.x, 0}))) danger += 200;
     }
@@ -201,9 +209,10 @@ double Fighter::danger_at(double x) const {
 bool Fighter::vault_the_dash() {
     constexpr double steps_to_clear_it = 9;
     const o_player& hero = hands_.hero();
-    const auto* boss = static_cast<const o_enemy_parent*>(game_.first(Kind::o_enemy_boss_bug));
-    const Instance* horn = game_.first(Kind::o_hitbox_dash_enemy);
-    if (boss == nullptr || horn == nullptr || boss->y - hero.y > 340) return false;
+    const Glimpse& seen = hands_.seen();
+    const Seen* boss = seen.enemy(Kind::o_enemy_boss_bug);
+    const auto& horn = seen.dashing_horn;
+    if (boss == nullptr || !horn || boss->y - hero.y > 340) return false;
 
     const double touching = (horn->bbox().width() + hero.bbox().width()) / 2;
     const double gap = (hero.x - horn->x) * boss->facing() - touching;

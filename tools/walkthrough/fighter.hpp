@@ -17,19 +17,19 @@ public:
     bool engage(bool stay = false);
     /// The same, but it strays from `post` only as far as it must.
     bool hold(double post);
-    bool enemy_near(double radius) const;
+    bool enemy_near(double radius);
 
 private:
-    const o_enemy_parent* choose_target();
-    bool worth_fighting(const o_enemy_parent& enemy) const;
-    bool getting_nowhere_with(const o_enemy_parent& enemy);
-    Item weapon_against(const o_enemy_parent& enemy) const;
-    double reach_of(Item weapon, const o_enemy_parent& enemy) const;
-    void attack(const o_enemy_parent& target);
+    std::optional<Seen> choose_target();
+    bool worth_fighting(const Seen& enemy) const;
+    bool getting_nowhere_with(const Seen& enemy);
+    Item weapon_against(const Seen& enemy) const;
+    double reach_of(Item weapon, const Seen& enemy) const;
+    void attack(const Seen& target);
 
     /// Walks to the safest place nearby, preferring those within `leash` of `anchor`.
     void manoeuvre(double anchor, double leash);
-    double danger_at(double x) const;
+    double danger_at(double x, const Glimpse& seen) const;
     bool vault_the_dash();
 
     struct Siege {
@@ -46,5 +46,6 @@ private:
 
 /// Where to aim at it.
 Vec2 centre_of(const Instance& target);
+Vec2 centre_of(const Seen& target);
 
 }  // namespace vk

@@ -16,6 +16,38 @@ void hold(Input& input, Key key, bool down) {
 
 }  // namespace
 
+Hands::Hands(Rehearsal& play, const HumanPace& pace)
+    : game(play.game),
+      play_(play),
+      sight_(play.game, {.reaction = pace.reaction,
+                         .glance_every = pace.glance_every,
+                         .glance_length = pace.glance_length,
+                         .seed = pace.seed}),
+      human_(pace),
+      sloppiness_(pace.seed ^ 0x5eed) {}
+
+int Hands::Finger::follow(int wanted, std::int64_t now, int slack, rt::Random& random) {
+    if (wanted != wanted_) {
+        wanted_ = wanted;
+        due_ = now + random.whole(0, slack);
+    }
+    if (now >= due_) held_ = wanted_;
+    return held_;
+}
+
+int Hands::walk_as_held() {
+    if (!human_) return walk_;
+    return walking_.follow(walk_, game.steps_run(), human_->slack, sloppiness_);
+}
+
+std::optional<double> Hands::aim_as_held() {
+    if (!human_) return aim_;
+    if (aim_) last_aim_ = *aim_;
+    if (aiming_.follow(aim_ ? 1 : 0, game.steps_run(), human_->slack, sloppiness_) == 0) return std::nullopt;
+    if (game.steps_run() % human_->steady_aim == 0) aim_error_ = sloppiness_.real(-human_->spread, human_->spread);
+    return last_aim_ + aim_error_;
+}
+
 const o_player& Hands::hero() const {
     if (game.hero() == nullptr) throw RoomOver{};
     return *game.hero();
@@ -23,16 +55,18 @@ const o_player& Hands::hero() const {
 
 void Hands::apply() {
     Input& input = play_.game.input;
-    hold(input, Key::A, walk_ < 0);
-    hold(input, Key::D, walk_ > 0);
+    const int walk = walk_as_held();
+    hold(input, Key::A, walk < 0);
+    hold(input, Key::D, walk > 0);
     for (const Key key : presses_) input.key_down(key);
 
+    const std::optional<double> aim = aim_as_held();
     const auto* stick = game.first<o_joystick_shooting>();
-    if (!aim_ || stick == nullptr) {
+    if (!aim || stick == nullptr) {
         input.touch_up(aim_finger);
         aim_centre_.reset();
     } else if (aim_centre_) {
-        input.touch_move(aim_finger, *aim_centre_ + polar(stick->radius * 0.9, *aim_));
+        input.touch_move(aim_finger, *aim_centre_ + polar(stick->radius * 0.9, *aim));
     } else {
         aim_centre_ = stick->home();
         input.touch_down(aim_finger, *aim_centre_);
@@ -47,6 +81,7 @@ void Hands::idle(int steps) {
         walk_ = 0;
         aim_.reset();
         remember();
+        sight_.look();
         if (after_step) after_step();
     }
 }

@@ -8,6 +8,8 @@
 
 #include "hero/player.hpp"
 #include "rehearsal/rehearsal.hpp"
+#include "walkthrough/human.hpp"
+#include "walkthrough/sight.hpp"
 
 namespace vk {
 
@@ -20,10 +22,12 @@ public:
 /// The hero has died, or is on the way to another room: whatever the route was doing is over.
 struct RoomOver {};
 
-/// The walkthrough's only way to touch the game: keys and fingers. It sees the world only as const.
+/// The walkthrough's only way to touch the game: keys and fingers. It sees the world only as const, and what moves in
+/// it through `seen`. With a human pace that is what was on screen a while ago, and the fingers are a little sloppy.
 class Hands {
 public:
-    explicit Hands(Rehearsal& play) : game(play.game), play_(play) {}
+    explicit Hands(Rehearsal& play) : game(play.game), play_(play), sight_(play.game) {}
+    Hands(Rehearsal& play, const HumanPace& pace);
 
     /// Throws `RoomOver` when there is none.
     const o_player& hero() const;
@@ -44,6 +48,9 @@ public:
     void tap(Vec2 gui_point);
     void idle(int steps = 1);
 
+    /// The creatures, shots and barrels to decide on.
+    const Glimpse& seen() { return sight_.recalled(); }
+
     /// How far the platform under that handle moved in the last step.
     Vec2 velocity_of(const Instance& platform) const;
     /// Steps since that laser or wall turret last fired.
@@ -53,8 +60,22 @@ public:
     std::function<void()> after_step;
 
 private:
+    /// A key or the stick as a hand works it: each change reaches the finger a few steps late, a different few each
+    /// time, so that it is held a little too long or too short.
+    class Finger {
+    public:
+        int follow(int wanted, std::int64_t now, int slack, rt::Random& random);
+
+    private:
+        int held_ = 0;
+        int wanted_ = 0;
+        std::int64_t due_ = 0;
+    };
+
     void apply();
     void remember();
+    int walk_as_held();
+    std::optional<double> aim_as_held();
 
     struct Sighting {
         Vec2 position;
@@ -68,6 +89,14 @@ private:
     std::vector<Key> presses_;
     std::optional<Vec2> aim_centre_;  ///< Where the finger on the aim stick came down.
     std::map<const Instance*, Sighting> sightings_;
+    Sight sight_;
+
+    std::optional<HumanPace> human_;
+    rt::Random sloppiness_;
+    Finger walking_;
+    Finger aiming_;
+    double last_aim_ = 0;
+    double aim_error_ = 0;
 };
 
 inline constexpr std::array moving_platform_kinds{

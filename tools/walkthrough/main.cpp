@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto usage =
     "usage: walkthrough [--hardcore] [--seed N] [--from ROOM] [--to ROOM] [--shots DIR] [--runs N] [--detours] "
-    "[--verbose]";
+    "[--verbose] [--human] [--reaction MS] [--deaths N]";
 
 rt::Room play_room(vk::Words& words) {
     const rt::Room room = words.room();
@@ -39,10 +39,18 @@ vk::PlaythroughOptions read_options(vk::Words words) {
             options.detours = true;
         } else if (word == "--verbose") {
             options.verbose = true;
+        } else if (word == "--human") {
+            options.human = options.human.value_or(vk::HumanPace{});
+        } else if (word == "--reaction") {
+            options.human = options.human.value_or(vk::HumanPace{});
+            options.human->reaction = vk::seconds(words.whole() / 1000.0);
+        } else if (word == "--deaths") {
+            options.most_deaths_in_a_room = words.whole(1);
         } else {
             throw vk::BadWords(usage);
         }
     }
+    if (options.human) options.human->seed = options.seed;
     return options;
 }
 
@@ -76,6 +84,9 @@ int main(int argc, char** argv) {
             if (options.runs > 1) report_memory(run);
         }
         return 0;
+    } catch (const vk::GaveUp& error) {
+        std::cerr << "walkthrough: " << error.what() << '\n';
+        return 1;
     } catch (const vk::BadWords& error) {
         std::cerr << "walkthrough: " << error.what() << '\n';
         return 2;

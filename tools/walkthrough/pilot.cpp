@@ -49,16 +49,18 @@ bool Pilot::read_tip() {
 }
 
 bool Pilot::flee_blasts() {
-    const Instance* threat = game_.first(Kind::o_enemy_boss_poison_die);
+    const Glimpse& seen = hands_.seen();
+    const Seen* threat = seen.dying_poison_boss ? &*seen.dying_poison_boss : nullptr;
     if (threat != nullptr && threat->image_alpha == 0) threat = nullptr;
-    game_.each(Kind::o_barrel, [&](const Instance& barrel) {
+    for (const Seen& barrel : seen.barrels) {
         if (barrel.health() <= 0) threat = &barrel;
-    });
-    if (threat == nullptr || hero().distance_to(*threat) > 800) return false;
+    }
+    const double away_from_it = threat != nullptr ? distance(hero().position(), threat->position()) : 0;
+    if (threat == nullptr || away_from_it > 800) return false;
 
     const int away = hero().x < threat->x ? -1 : 1;
     const auto move = Terrain(hands_).try_move(hero().position(), {Move::walk, hero().x + 60 * away});
-    if (move && hero().distance_to(*threat) < 650 && move->landing.y == hero().y) hands_.walk(away);
+    if (move && away_from_it < 650 && move->landing.y == hero().y) hands_.walk(away);
     hands_.step();
     return true;
 }
@@ -143,9 +145,11 @@ void Pilot::wait_at_gate(const Move& move) {
         if (gate.lane.overlaps(swept) && nearer) next = gate.source;
     }
     if (next == nullptr) return;
+    const auto gate = [&, id = next->id()] { return game_.placed(id); };
     // One that never switches has to be run through.
     const double spot = hero().x;
-    for (int waited = 0; waited < seconds(6) && (is_firing(*next) || hands_.dark_for(*next) > just_gone_out);
+    for (int waited = 0;
+         waited < seconds(6) && gate() != nullptr && (is_firing(*gate()) || hands_.dark_for(*gate()) > just_gone_out);
          ++waited) {
         fighter_.engage(true);
         hands_.walk(steer(hero().x, spot, 2 * game_.stats.move_speed));
@@ -212,7 +216,8 @@ void Pilot::collect() {
         const auto pickup = [&] { return game_.placed<Pickup>(id); };
         given_up.insert(id);
         for (int tries = 0; pickup() != nullptr && tries < seconds(2.5); ++tries) {
-            if (interrupted()) continue;
+            // Closing a screen or a tip takes steps too, in which the pickup may have been taken.
+            if (interrupted() || pickup() == nullptr) continue;
             const bool shelved = pickup()->overlaps(Kind::o_coll_item, {0, 20});
             if (shelved && pickup()->drop) break;
             if (pickup()->drop && footing(hero()) != nullptr && !advance(ground_below(game_, pickup()->position()), 60))
@@ -276,11 +281,11 @@ void Pilot::ride(Vec2 deck) {
 
     for (int step = 0; moving(); ++step) {
         if (step > longest_errand) throw Stuck("the ride does not end");
-        if (!read_tip()) {
-            fighter_.engage(true);
-            keep_place_on(*under());
-            hands_.step();
-        }
+        // A tip that is tapped away takes steps, at the end of which the hero may have stepped off.
+        if (read_tip() || under() == nullptr) continue;
+        fighter_.engage(true);
+        keep_place_on(*under());
+        hands_.step();
     }
     if (under() == nullptr) throw Stuck("fell off the ride");
     hands_.wait(2);
@@ -315,7 +320,7 @@ void Pilot::push(Vec2 box_place, double to_x) {
         const double left = (to_x - box()->x) * toward;
         if (left <= close_enough || box()->y > level + 50) break;
         if (step > longest_errand) throw Stuck("the box does not move");
-        if (interrupted()) continue;
+        if (interrupted() || box() == nullptr) continue;
 
         const double behind = (box()->x - hero().x) * toward;
         if (behind < 100 || behind > 400 || std::abs(hero().y - box()->y) > 60)
@@ -328,13 +333,14 @@ void Pilot::push(Vec2 box_place, double to_x) {
 }
 
 bool Pilot::enemies_within(double radius) const {
-    const Instance* enemy = game_.nearest(hero().position(), Kind::o_enemy_parent);
-    return enemy != nullptr && hero().distance_to(*enemy) <= radius;
+    const Vec2 here = hero().position();
+    return std::ranges::any_of(hands_.seen().enemies,
+                               [&](const Seen& enemy) { return distance(here, enemy.position()) <= radius; });
 }
 
 void Pilot::fight(const std::function<bool()>& done) {
     const std::int64_t began = game_.steps_run();
-    const auto hunt = [&](const Instance& enemy) {
+    const auto hunt = [&](const Seen& enemy) {
         const auto path = find_path(Terrain(hands_), hero().position(), ground_below(game_, centre_of(enemy)), 250);
         if (!path) return false;
         if (path->empty() || !perform(path->front())) hands_.step();
@@ -345,10 +351,13 @@ void Pilot::fight(const std::function<bool()>& done) {
         if (interrupted()) continue;
         land();
 
-        std::vector<Instance*> enemies =
-            game_.all_in(Shape(Rect::centred(hero().position(), {16000, 5000})), Kind::o_enemy_parent);
-        std::ranges::sort(enemies, {}, [&](const Instance* enemy) { return hero().distance_to(*enemy); });
-        if (std::ranges::any_of(enemies, [&](const Instance* enemy) { return hunt(*enemy); })) continue;
+        const Rect hunting_ground = Rect::centred(hero().position(), {16000, 5000});
+        std::vector<Seen> enemies;
+        std::ranges::copy_if(hands_.seen().enemies, std::back_inserter(enemies),
+                             [&](const Seen& enemy) { return enemy.bbox().overlaps(hunting_ground); });
+        std::ranges::sort(enemies, {},
+                          [&](const Seen& enemy) { return distance(hero().position(), enemy.position()); });
+        if (std::ranges::any_of(enemies, [&](const Seen& enemy) { return hunt(enemy); })) continue;
         for (int waited = 0; waited < 20 && !interrupted(); ++waited) hands_.step();
     }
 }

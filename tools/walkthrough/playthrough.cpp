@@ -13,7 +13,6 @@ namespace {
 
 /// Half way through, the game is quit and continued from its save file.
 constexpr Room intermission = Room::rm_room_rest_5;
-constexpr int most_deaths_in_a_room = 12;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ void Playthrough::launch() {
     play_.reset();
     play_ = std::make_unique<Rehearsal>(
         RehearsalOptions{.save_file = folder_.path() / "savedata.ini", .seed = options_.seed});
-    hands_ = std::make_unique<Hands>(*play_);
+    hands_ = options_.human ? std::make_unique<Hands>(*play_, *options_.human) : std::make_unique<Hands>(*play_);
     hands_->after_step = [this] {
         keep_tally();
         if (play_->game.steps_run() % seconds(3) == 0 && play_->game.hero() != nullptr)
@@ -107,6 +106,8 @@ void Playthrough::play_room() {
     tally_ = {.kills_before = game.achievements.progress[static_cast<std::size_t>(Achievement::bug_slayer)]};
 
     int deaths = 0;
+    std::int64_t since_save = began;
+    std::int64_t lost = 0;  ///< Steps played again after deaths.
     while (game.room() == room.room) {
         try {
             Pilot pilot(*hands_);
@@ -114,25 +115,41 @@ void Playthrough::play_room() {
         } catch (const RoomOver&) {
             if (game.hero_died()) {
                 log("died");
-                if (options_.hardcore || ++deaths > most_deaths_in_a_room)
+                lost += game.steps_run() - since_save;
+                const bool human = options_.human.has_value();
+                if (human && (options_.hardcore || deaths + 1 > options_.most_deaths_in_a_room)) {
+                    give_up(room, game.steps_run() - began, deaths + 1, lost,
+                            options_.hardcore ? "died on Hardcore" : fmt::format("died {} times", deaths + 1));
+                }
+                if (options_.hardcore || ++deaths > options_.most_deaths_in_a_room)
                     throw Stuck(fmt::format("died in {} {}", room.name, situation()));
                 play_again();
             }
             await_room(seconds(10));
+            since_save = game.steps_run();
         } catch (const Stuck& stuck) {
             take_shot("stuck");
             throw Stuck(fmt::format("{} {}", stuck.what(), situation()));
         }
     }
-    print_tally(room, game.steps_run() - began, deaths);
+    print_tally(room, game.steps_run() - began, deaths, lost);
 }
 
-void Playthrough::print_tally(const RoomInfo& room, std::int64_t steps, int deaths) const {
+void Playthrough::give_up(const RoomInfo& room, std::int64_t steps, int deaths, std::int64_t lost,
+                          const std::string& why) const {
+    print_tally(room, steps, deaths, lost);
+    const std::string where = fmt::format("gave up in {}: {}", room.name, why);
+    fmt::print("{}\n", where);
+    std::fflush(stdout);
+    throw GaveUp(fmt::format("{} {}", where, situation()));
+}
+
+void Playthrough::print_tally(const RoomInfo& room, std::int64_t steps, int deaths, std::int64_t lost) const {
     const Game& game = play_->game;
     const int kills =
         game.achievements.progress[static_cast<std::size_t>(Achievement::bug_slayer)] - tally_.kills_before;
-    fmt::print("{} {} {} hurt {} kills {} fired {} health {}+{} rounds {}\n", room.name, steps, deaths, tally_.hurt,
-               kills, tally_.fired, game.stats.hp, game.stats.armor, rounds_held());
+    fmt::print("{} {} {} hurt {} kills {} fired {} health {}+{} rounds {} lost {}\n", room.name, steps, deaths,
+               tally_.hurt, kills, tally_.fired, game.stats.hp, game.stats.armor, rounds_held(), lost);
     std::fflush(stdout);
 }
 

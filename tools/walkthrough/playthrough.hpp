@@ -19,6 +19,15 @@ struct PlaythroughOptions {
     int runs = 1;  ///< More than one shows whether memory grows.
     bool detours = false;
     bool verbose = false;
+    /// Plays at a person's pace, and on after a death.
+    std::optional<HumanPace> human;
+    int most_deaths_in_a_room = 12;
+};
+
+/// A human run ends before the goal: it died on Hardcore, or in one room too often.
+class GaveUp : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// Plays from the main menu on, room by room, and prints how each went.
@@ -47,7 +56,10 @@ private:
 
     void keep_tally();
     int rounds_held() const;
-    void print_tally(const RoomInfo& room, std::int64_t steps, int deaths) const;
+    void print_tally(const RoomInfo& room, std::int64_t steps, int deaths, std::int64_t lost) const;
+    /// Says where a human run ends.
+    [[noreturn]] void give_up(const RoomInfo& room, std::int64_t steps, int deaths, std::int64_t lost,
+                              const std::string& why) const;
     void log(const std::string& line) const;
     void take_shot(const std::string& name);
     std::string situation() const;
