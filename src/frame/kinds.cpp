@@ -2,6 +2,7 @@
 #include "frame/catalogue.hpp"
 #include "frame/gameplay.hpp"
 #include "frame/light_controller.hpp"
+#include "frame/save_warning.hpp"
 #include "frame/screen.hpp"
 #include "frame/transition.hpp"
 
@@ -15,6 +16,7 @@ void add_frame_kinds(Catalogue& kinds) {
     kinds.add<Object>(Kind::o_camera_anchor, {});
     kinds.add<o_background>();
     kinds.add<obj_light_ctrl>({.depth = layer::Light});
+    kinds.add<o_save_warning>({.depth = layer::Prompts - 2, .persistent = true});  // over the notifications
 
     kinds.add_zone<o_coll_transition>(Kind::o_coll_transition);
     kinds.add_zone(Kind::o_coll, {.fixed = true});

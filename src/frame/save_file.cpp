@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/game.hpp"
+#include "frame/save_warning.hpp"
 #include "frame/state/skill.hpp"
 
 namespace vk {
@@ -17,7 +18,7 @@ std::vector<SaveKey> keys_where(Game& game, Member member, std::initializer_list
 
 void write(Game& game, const std::vector<SaveKey>& keys) {
     for (const SaveKey& key : keys) game.save_file.write(key.section(), key.name, key.get());
-    game.save_file.commit();
+    commit_save(game);
 }
 
 /// A row that lost its item or its count to a damaged key is empty, and so is a second row of ammunition, which the
@@ -31,6 +32,10 @@ void drop_broken_rows(ItemGrid& grid) {
 }
 
 }  // namespace
+
+void commit_save(Game& game) {
+    tell_if_saving_failed(game, game.save_file.commit());
+}
 
 void read_keys(Game& game, std::initializer_list<KeyGroup> groups) {
     for (const SaveKey& key : keys_where(game, &SaveKey::group, groups)) {

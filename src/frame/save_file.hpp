@@ -12,6 +12,8 @@ class Game;
 
 /// A key that is missing, or holds what the game cannot, reads as its default.
 void read_keys(Game& game, std::initializer_list<KeyGroup> groups);
+/// Puts the file on disk, and tells the player if it cannot.
+void commit_save(Game& game);
 /// Both put the file on disk at once.
 void write_keys(Game& game, std::initializer_list<KeyGroup> groups);
 void write_keys(Game& game, std::initializer_list<std::string_view> names);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/hero.hpp"
+#include "frame/save_file.hpp"
 #include "frame/save_keys.hpp"
 
 namespace vk {
@@ -68,7 +69,7 @@ void LOAD_SKIN(Object& wearer) {
 
 void SAVE_SKIN(Game& game, int skin) {
     for (const SkinSlot& part : skin_slots) game.save_file.write(section::skin, part.key, attachment_of(skin, part));
-    game.save_file.commit();
+    commit_save(game);
 }
 
 }  // namespace vk

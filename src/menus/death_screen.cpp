@@ -38,7 +38,7 @@ void o_death_screen::play_again() {
 void o_death_screen::give_up() {
     if (game.flow.hardcore()) {
         game.save_file.remove_section(section::savegame);
-        game.save_file.commit();
+        commit_save(game);
     }
     room_transition(game, Room::rm_main_menu);
 }

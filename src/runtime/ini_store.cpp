@@ -14,6 +14,7 @@
 #include <SimpleIni.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rt {
@@ -26,15 +27,27 @@ constexpr std::size_t largest_file = std::size_t{4} << 20U;
     throw std::system_error(error, std::generic_category());
 }
 
-/// Throws `std::system_error`.
+namespace fs = std::filesystem;
+
+/// Hops that a chain of links may take before it counts as a loop, as the system counts them.
+constexpr int longest_link_chain = 40;
+
+/// The save's own bits of access, which a new copy takes over.
+constexpr mode_t access_bits = 07777;
+
+/// Throws `std::system_error`. Never waits: a pipe or a device where the save should be would hold up the game.
 class File {
 public:
-    File(const std::filesystem::path& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    File(const fs::path& path, int flags)
+        : descriptor_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644)) {
         if (descriptor_ < 0) fail();
+        if (::fstat(descriptor_, &status_) != 0) fail();
     }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() { ::close(descriptor_); }
+
+    bool is_regular() const { return S_ISREG(status_.st_mode); }
 
     std::string read() const {
         std::string content;
@@ -45,6 +58,12 @@ public:
             if (content.size() > largest_file) fail(EFBIG);
         }
         return content;
+    }
+
+    void take_access_of(const fs::path& original) const {
+        struct stat kept {};
+        if (!is_regular() || ::stat(original.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode)) return;
+        if (::fchmod(descriptor_, kept.st_mode & access_bits) != 0) fail();
     }
 
     void write_through(std::string_view content) const {
@@ -58,29 +77,69 @@ public:
 
 private:
     int descriptor_;
+    struct stat status_ {};
 };
 
-/// The new content is on the disk before it takes the old one's name, so a crash leaves one or the other, whole.
-void replace_file(const std::filesystem::path& path, std::string_view content) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
+/// Where a link, or a chain of them, leads, even to a file that is not there yet; anything else is itself.
+fs::path followed(fs::path path) {
+    for (int hop = 0; hop < longest_link_chain; ++hop) {
+        std::error_code no_link;
+        const fs::path target = fs::read_symlink(path, no_link);
+        if (no_link) return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    fail(ELOOP);
+}
+
+/// Once the new name is in the folder's own record, a power cut keeps the new file and not the old. Nothing is lost
+/// where the folder cannot be synced: the file itself already is.
+void sync_folder(const fs::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+/// The new content is on the disk before it takes the old one's name, so a crash leaves one or the other, whole. A link
+/// stays a link: the file that it leads to is the one replaced, beside itself, with the access that it had.
+void replace_file(const fs::path& path, std::string_view content) {
+    const fs::path target = followed(path);
+    const fs::path temporary = target.string() + ".tmp";
     try {
-        File(temporary, O_WRONLY | O_CREAT | O_TRUNC).write_through(content);
-        std::filesystem::rename(temporary, path);
+        const File copy(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        copy.take_access_of(target);
+        copy.write_through(content);
+        fs::rename(temporary, target);
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
         throw;
     }
+    sync_folder(target.parent_path());
 }
 
-/// A zero byte, or a section's name without its closing bracket, would make the parser lose the lines after it too.
+/// How a line stands to the sections: it may open one, or try to and fail.
+enum class Opens { nothing, section, unnamed_section };
+
+Opens what_opens(std::string_view line) {
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || line[start] != '[') return Opens::nothing;
+    const auto end = line.find(']', start);
+    if (end == std::string_view::npos) return Opens::unnamed_section;
+    const bool blank = line.substr(start + 1, end - start - 1).find_first_not_of(" \t") == std::string_view::npos;
+    return blank ? Opens::unnamed_section : Opens::section;
+}
+
+/// A zero byte would make the parser lose the lines after it too. The lines under a section's name that cannot be read
+/// belong to no section: the parser would put them in the one above, over values that are sound.
 std::string without_broken_lines(std::string_view content) {
     std::string kept;
+    bool in_unnamed_section = false;
     while (!content.empty()) {
         const auto line = content.substr(0, content.find_first_of("\r\n"));
         content.remove_prefix(std::min(line.size() + 1, content.size()));
-        const auto holds = [line](char letter) { return line.find(letter) != std::string_view::npos; };
-        const bool opens_section = line.substr(std::min(line.find_first_not_of(" \t"), line.size())).starts_with('[');
-        if (line.empty() || holds('\0') || (opens_section && !holds(']'))) continue;
+        const Opens opens = what_opens(line);
+        if (opens != Opens::nothing) in_unnamed_section = opens == Opens::unnamed_section;
+        if (line.empty() || line.find('\0') != std::string_view::npos || in_unnamed_section) continue;
         (kept += line) += '\n';
     }
     return kept;
@@ -112,14 +171,25 @@ IniStore& IniStore::operator=(IniStore&&) noexcept = default;
 IniStore::~IniStore() = default;
 
 void IniStore::load() {
+    const auto unreadable = [this](const std::string& why) {
+        unreadable_ = true;
+        report(fmt::format("cannot read {} ({}): it is left as it is, and nothing will be saved", file_.string(), why));
+    };
+    // Only a file is opened: a folder, a pipe, a device or a socket in its place is left alone.
+    constexpr const char* not_a_file = "it is not a regular file";
+    struct stat found {};
+    if (::stat(file_.c_str(), &found) != 0) {
+        if (errno != ENOENT) unreadable(std::generic_category().message(errno));
+        return;
+    }
+    if (!S_ISREG(found.st_mode)) return unreadable(not_a_file);
     try {
-        if (entries_->ini.LoadData(without_broken_lines(File(file_, O_RDONLY).read())) < 0) fail(EILSEQ);
+        const File file(file_, O_RDONLY);
+        if (!file.is_regular()) return unreadable(not_a_file);
+        if (entries_->ini.LoadData(without_broken_lines(file.read())) < 0) fail(EILSEQ);
         committed_ = entries_->printed();
     } catch (const std::system_error& error) {
-        if (error.code() == std::errc::no_such_file_or_directory) return;
-        unreadable_ = true;
-        report(fmt::format("cannot read {} ({}): it is left as it is, and nothing will be saved", file_.string(),
-                           error.code().message()));
+        unreadable(error.code().message());
     }
 }
 
@@ -166,7 +236,10 @@ bool IniStore::commit() {
     try {
         replace_file(file_, content);
     } catch (const std::system_error& error) {
-        report(fmt::format("cannot save to {} ({}): the last save is kept", file_.string(), error.code().message()));
+        std::error_code unknown;
+        const bool kept = fs::is_regular_file(file_, unknown);
+        report(fmt::format("cannot save to {} ({}): {}", file_.string(), error.code().message(),
+                           kept ? "the last save is kept" : "nothing has been saved yet"));
         return false;
     }
     committed_ = std::move(content);

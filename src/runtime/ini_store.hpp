@@ -8,11 +8,13 @@
 
 namespace rt {
 
-/// Numbers and texts by section and key, kept in one ini file. Keys that nobody asks for are kept as they are.
-/// No fault of the file stops the game: each is reported in one line on standard error.
+/// Numbers and texts by section and key, kept in one ini file. Keys that nobody asks for are kept as they are, and keys
+/// under a section's name that cannot be read are lost. No fault of the file stops or holds up the game: each is
+/// reported in one line on standard error.
 class IniStore {
 public:
-    /// Reads the file, if there is one. With the empty path everything stays in memory.
+    /// Reads the file, if there is one. Anything else in its place counts as a file that could not be read. With the
+    /// empty path everything stays in memory.
     explicit IniStore(std::filesystem::path file = {});
     IniStore(IniStore&&) noexcept;
     IniStore& operator=(IniStore&&) noexcept;
@@ -27,8 +29,9 @@ public:
     void write(std::string_view section, std::string_view key, std::string_view value);
     void remove_section(std::string_view section);
 
-    /// Replaces the file in one move, if anything has changed. On failure the old file stays whole, the values stay in
-    /// memory and the next commit tries again. A file that is there but could not be read is never replaced.
+    /// Replaces the file in one move, if anything has changed, keeping its access; where it is a link, the file that
+    /// the link leads to. On failure the old file stays whole, the values stay in memory and the next commit tries
+    /// again. A file that is there but could not be read is never replaced.
     bool commit();
 
 private:

@@ -85,5 +85,29 @@ TEST(SaveFile, ASecondRowOfAmmunitionIsDropped) {
     EXPECT_TRUE(room.game.belongings.inventory.rows[1].empty());
 }
 
+TEST(SaveFile, ThePlayerHearsOfAFailedSaveAtFirstAndThenOnlyAfterOneThatWorked) {
+    const ScratchFolder folder;
+    const auto saves = folder.path() / "saves";
+    Rehearsal play({.save_file = saves / "savedata.ini"});
+    const auto told_after_save = [&play](int hp) {
+        play.game.stats.hp = hp;
+        testing::internal::CaptureStderr();
+        SAVE(play.game);
+        testing::internal::GetCapturedStderr();
+        const bool told = play.game.exists(Kind::o_save_warning);
+        play.step(seconds(5));
+        EXPECT_FALSE(play.game.exists(Kind::o_save_warning)) << "still there after a save with hp " << hp;
+        return told;
+    };
+
+    EXPECT_TRUE(told_after_save(9));
+    EXPECT_FALSE(told_after_save(8));
+    std::filesystem::create_directory(saves);
+    EXPECT_FALSE(told_after_save(7));
+    std::filesystem::remove_all(saves);
+    EXPECT_TRUE(told_after_save(6));
+    EXPECT_FALSE(told_after_save(5));
+}
+
 }  // namespace
 }  // namespace vk

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "rehearsal/scratch_folder.hpp"
 #include "runtime/baked_file.hpp"
@@ -38,12 +42,21 @@ TEST(IniStore, ValuesAndUnknownKeysSurviveARestart) {
 TEST(IniStore, DamageCostsOnlyTheLinesItTouches) {
     const ScratchFolder folder;
     const IniStore store(folder.write(
-        "save.ini",
-        "[a]\nnan=nan\ninf=-inf\nhuge=1e999\ntail=3x\nblank=\nbare\n=5\n[open\nzero=1\0002\nlast=\"7.5\""sv));
+        "save.ini", "[a]\nnan=nan\ninf=-inf\nhuge=1e999\ntail=3x\nblank=\nbare\n=5\nzero=1\0002\nlast=\"7.5\""sv));
     for (const char* key : {"nan", "inf", "huge", "tail", "blank", "bare", "zero", "absent"}) {
         EXPECT_EQ(store.number("a", key), std::nullopt) << key;
     }
     EXPECT_EQ(store.number("a", "last"), 7.5);
+}
+
+TEST(IniStore, KeysUnderASectionNameThatCannotBeReadAreLostNotMoved) {
+    const ScratchFolder folder;
+    const IniStore store(
+        folder.write("save.ini", "[game]\nhp=5\n[game\nhp=1\n[]\nhp=2\n [ ] \nhp=3\nlevel=4\n[settings]\nsound=1\n"));
+    EXPECT_EQ(store.number("game", "hp"), 5);
+    EXPECT_EQ(store.number("game", "level"), std::nullopt);
+    EXPECT_EQ(store.number("", "hp"), std::nullopt);
+    EXPECT_EQ(store.number("settings", "sound"), 1);
 }
 
 TEST(IniStore, WritesOnlyWhenSomethingChanged) {
@@ -72,6 +85,7 @@ TEST(IniStore, AFullDiskKeepsTheOldFileSaysSoAndIsTriedAgain) {
     EXPECT_FALSE(store.commit());
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(said, HasSubstr(file.string()));
+    EXPECT_THAT(said, HasSubstr("the last save is kept"));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1);
     EXPECT_EQ(read_file(file), "[a]\nhp=3\n");
 
@@ -91,6 +105,69 @@ TEST(IniStore, NeverReplacesAFileThatItCouldNotRead) {
     EXPECT_FALSE(store.commit());
     EXPECT_EQ(store.number("a", "hp"), 4);
     EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST(IniStore, ALinkStaysALinkToAFileThatKeepsItsAccess) {
+    const ScratchFolder folder;
+    const auto kept = folder.write("elsewhere/kept.ini", "[a]\nhp=3\n");
+    const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(kept, read_only);
+    fs::create_symlink("elsewhere/kept.ini", folder.path() / "kept.ini");
+    fs::create_symlink(folder.path() / "elsewhere" / "new.ini", folder.path() / "new.ini");  // to nothing yet
+
+    for (const char* name : {"kept.ini", "new.ini"}) {
+        const auto link = folder.path() / name;
+        IniStore store(link);
+        store.write("a", "hp", 4);
+        ASSERT_TRUE(store.commit()) << name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        EXPECT_EQ(IniStore(folder.path() / "elsewhere" / name).number("a", "hp"), 4) << name;
+    }
+    EXPECT_EQ(fs::status(kept).permissions(), read_only);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "elsewhere"), {}), 2);
+}
+
+TEST(IniStore, AnythingButAFileIsLeftAloneWithoutWaiting) {
+    const ScratchFolder folder;
+    const auto pipe = folder.path() / "pipe.ini";
+    const auto socket_file = folder.path() / "socket.ini";
+    const auto device = folder.path() / "device.ini";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    socket_file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("/dev/zero", device);  // endless, were it read
+    fs::create_directory(folder.path() / "folder.ini");
+
+    ::alarm(10);  // a store that waits for a writer on the pipe ends the tests rather than hanging them
+    for (const fs::path& odd : {pipe, socket_file, device, folder.path() / "folder.ini"}) {
+        const auto type = fs::status(odd).type();
+        testing::internal::CaptureStderr();
+        IniStore store(odd);
+        store.write("a", "hp", 4);
+        EXPECT_FALSE(store.commit()) << odd;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr("cannot read " + odd.string())) << odd;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << odd;
+        EXPECT_EQ(fs::status(odd).type(), type) << odd;
+    }
+    ::alarm(0);
+    ::close(listener);
+}
+
+TEST(IniStore, AFirstSaveThatFailsSaysThatNothingIsSaved) {
+    const ScratchFolder folder;
+    const auto file = folder.path() / "missing" / "save.ini";
+    IniStore store(file);
+    store.write("a", "hp", 4);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.commit());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("nothing has been saved yet"));
+    fs::create_directory(file.parent_path());
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(IniStore(file).number("a", "hp"), 4);
 }
 
 }  // namespace

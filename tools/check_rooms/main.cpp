@@ -19,6 +19,8 @@ void check(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A room's chatter as it starts, such as the advert service's greeting, is no finding: only faults are printed.
+    std::clog.rdbuf(nullptr);
     int status = 0;
     for (vk::Words files(argc, argv); !files.empty();) {
         try {
