@@ -21,6 +21,20 @@ namespace {
     throw rt::FatalError(what + ": " + SDL_GetError());
 }
 
+bool is_set(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Where nothing even names a display, that is the whole story, and the driver's own words would only hide it.
+[[noreturn]] void no_display(const std::string& why) {
+    if (!is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
+        throw rt::FatalError("no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+    const char* named = is_set("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : SDL_getenv("DISPLAY");
+    throw rt::FatalError("cannot open the display " + std::string(named) + " (" + why + ")");
+}
+
 /// With no display to be had, SDL settles for a driver that shows nothing, and the game would run unseen.
 bool fell_back_on_no_display() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -58,10 +72,10 @@ Video::Video(Output output) {
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
     if (fell_back_on_no_display()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw rt::FatalError("cannot open the display: there is none to show a window on");
+        no_display("there is none to show a window on");
     }
 }
 
