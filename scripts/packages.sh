@@ -24,6 +24,7 @@ need_packages() {
     if ! is_debian_12; then
         echo "This is not Debian 12, so nothing is installed for you. You need your system's equivalents of:"
         echo "$*" | fold --spaces --width=100 | sed 's/^/    /'
+        echo "Going on to build with what is there."
         return
     fi
 
@@ -33,15 +34,25 @@ need_packages() {
     done
     ((${#missing[@]} > 0)) || return 0
 
+    local install="apt-get install --no-install-recommends ${missing[*]}"
+    local again=$install
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "Packages are missing and there is no sudo. As root, run: apt-get install ${missing[*]}" >&2
+            echo "Packages are missing and there is no sudo. As root, run: $install" >&2
+            return 1
+        fi
+        echo "Installing with sudo: ${missing[*]}"
+        if ! sudo --validate; then
+            echo "sudo was refused, so nothing was installed. An administrator must run: sudo $install" >&2
             return 1
         fi
         as_root=(sudo)
+        again="sudo $install"
     fi
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update --quiet
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install --quiet --yes --no-install-recommends "${missing[@]}"
+    if ! "${as_root[@]}" apt-get update --quiet ||
+        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --quiet --yes --no-install-recommends \
+            "${missing[@]}"; then
+        echo "The packages could not be installed. Once the cause above is mended, run: $again" >&2
+        return 1
+    fi
 }
