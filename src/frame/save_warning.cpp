@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "art/levels.hpp"
 #include "frame/text.hpp"
