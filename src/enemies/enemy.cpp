@@ -99,9 +99,10 @@ o_enemy_parent::Beat o_enemy_parent::wind_up(double& timer, WindUp timing) const
     return silent_so_far && timer >= timing.heard_on ? Beat::heard : Beat::none;
 }
 
+/// The blow faces the way it is struck, so that it sweeps from the striker's middle out to its reach.
 void o_enemy_parent::strike(const Strike& blow) const {
     Instance& hitbox = game.create(Kind::o_hitbox_enemy, ahead(blow.at.x, -blow.at.y));
-    hitbox.image_xscale = blow.scale.x;
+    hitbox.image_xscale = blow.scale.x * sign(blow.at.x) * facing();
     hitbox.image_yscale = blow.scale.y;
 }
 

@@ -15,7 +15,10 @@
 namespace vk {
 namespace {
 
-constexpr Rect strike_mask = Rect::centred({}, {128, 128});
+/// A blow reaches 64 past the point where it is struck and sweeps back 158 toward the striker: at every striker's
+/// scale that is past its middle and short of its back, so that nobody pressed against its striking side is missed and
+/// nobody behind it is hit.
+constexpr Rect strike_mask{-158, -64, 64, 64};
 constexpr Rect dash_mask = Rect::centred({}, {160, 128});
 
 KindTraits creature(RigId rig) {

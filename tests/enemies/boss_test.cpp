@@ -79,7 +79,7 @@ int shoot_down(Den& den, const Handle<o_enemy_parent>& boss) {
 }
 
 TEST(Bosses, AreFoughtOneAfterTheOtherFromTriggerToOpenDoors) {
-    Den den({.saved = holding(Item::medium_machine_gun, 1, 999)});
+    Den den({.saved = holding(Item::medium_machine_gun, 1, 1500)});
     const Game& game = den.game;
     for (const Arena* arena : {&first_arena, &final_arena}) {
         const Handle<o_enemy_parent> boss = walk_into(den, *arena);

@@ -45,6 +45,60 @@ TEST(Creatures, NoticeChaseWindUpAndStrikeOnBothDifficulties) {
     }
 }
 
+/// Lets the creature wind up for `lands` steps and strike once, or blow up, while the hero stands `offset` ahead of
+/// it along its facing, and says whether the hero was hurt. The final boss only swings at a hero near it, so its
+/// wind-up starts with the hero close by, and it stands still.
+bool struck_at(Den& den, o_enemy_parent& enemy, double offset, int lands) {
+    const bool swings_by_itself = enemy.is(Kind::o_enemy_boss_poison);
+    if (swings_by_itself) {
+        enemy.stun(1000);  // which keeps its bombs in
+        den.hero().move_to({enemy.x + enemy.facing() * 100, TestRoom::floor});
+        den.step_until([&] { return enemy.skeleton.animation(1) == anim::attack; });
+    } else {
+        enemy.state = attack;
+    }
+    for (int step = swings_by_itself ? 1 : 0; step < lands && den.wounds() == 0; ++step) {
+        den.hero().move_to({enemy.x + enemy.facing() * offset, TestRoom::floor});
+        den.step();
+    }
+    return den.wounds() > 0;
+}
+
+TEST(Creatures, StrikeAHeroPressedAgainstThemOnTheStrikingSideAsFarAsTheirReach) {
+    struct Case {
+        const char* enemy;
+        double body;  ///< Half its width.
+        double far;   ///< Where its strike ends, ahead of its origin.
+        bool both_sides;
+        int lands;  ///< Steps into its wind-up.
+    };
+    constexpr double hero_half_width = 50;
+    for (const Case& blow : {Case{"o_enemy_bug 6000 2000", 100, 176.8, false, 35},
+                             {"o_enemy_spike 6000 2000", 100, 176.8, false, 35},
+                             {"o_enemy_fly 6000 1850", 110, 183.2, false, 25},
+                             {"o_enemy_explosion 6000 1900", 80, 320, true, 61},
+                             {"o_enemy_boss_bug 6000 2000", 230, 328, false, 50},
+                             {"o_enemy_boss_poison 6000 2000", 180, 488, true, 45}}) {
+        for (const int facing : {1, -1}) {
+            const double touching = blow.body + hero_half_width;
+            const double edge = blow.far + hero_half_width;
+            // Right under it, pressed against its front, at the end of its reach, past it, and against its back.
+            for (const auto& [offset, hit] : {std::pair{0.0, true},
+                                              {touching - 1, true},
+                                              {edge - 1, true},
+                                              {edge + 1, false},
+                                              {-touching + 1, blow.both_sides}}) {
+                SCOPED_TRACE(std::string(blow.enemy) + " facing " + std::to_string(facing) + " hero " +
+                             std::to_string(offset) + " ahead");
+                Den den;
+                o_enemy_parent& enemy = den.release(blow.enemy);
+                enemy.face(facing);
+                EXPECT_EQ(struck_at(den, enemy, offset, blow.lands), hit);
+            }
+        }
+    }
+}
+
 TEST(Creatures, AreBlindToAHeroTooFarTooHighOrScreenedOff) {
     struct Case {
         const char* enemy;

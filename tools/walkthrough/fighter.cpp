@@ -31,14 +31,15 @@ bool clear_line(const Game& game, Vec2 from, Vec2 to, std::initializer_list<Kind
     return std::ranges::none_of(obstacles, [&](Kind kind) { return game.collision_line(from, to, kind) != nullptr; });
 }
 
-/// How far from this creature the hero had better be, at `x`.
-double berth(const Seen& enemy, double x) {
+/// How far from this creature the hero, as wide as `hero_width`, had better be, at `x`.
+double berth(const Seen& enemy, double x, double hero_width) {
     if (enemy.is(Kind::o_enemy_explosion)) return enemy.state == EnemyState::attack ? 560 : 420;
-    // Its scythes pass over whoever stands right under it.
-    if (enemy.is(Kind::o_enemy_boss_poison)) return std::abs(x - enemy.x) < 110 ? 0 : 640;
+    // Its scythes sweep both sides from its middle, and it swings at whoever comes within 450.
+    if (enemy.is(Kind::o_enemy_boss_poison)) return 640;
     const double half_width = enemy.bbox().width() / 2;
     const bool in_front = (x - enemy.x) * enemy.facing() > -half_width / 2;
-    if (!in_front && !is_flier(enemy)) return 0;
+    // A bite sweeps back through the biter's own body: behind it is safe only clear of it.
+    if (!in_front && !is_flier(enemy)) return half_width + hero_width / 2 + 10;
     if (enemy.is(Kind::o_enemy_boss_bug)) return 700;  // it dashes without a warning
     return half_width + (enemy.state == EnemyState::attack ? 330 : 190);
 }
@@ -192,7 +193,8 @@ double Fighter::danger_at(double x, const Glimpse& seen) const {
     const auto near_level = [&](const Seen& thing) { return std::abs(thing.y - hero.y) < 450; };
 
     for (const Seen& enemy : seen.enemies) {
-        if (near_level(enemy)) keep_off(enemy.x, berth(enemy, x), enemy.is(Kind::o_enemy_explosion) ? 3 : 1);
+        if (near_level(enemy))
+            keep_off(enemy.x, berth(enemy, x, hero.bbox().width()), enemy.is(Kind::o_enemy_explosion) ? 3 : 1);
     }
     for (const Seen& barrel : seen.barrels) {
         if (near_level(barrel)) keep_off(barrel.x, 480, barrel.health() <= 0 ? 5 : 0.2);
