@@ -4,6 +4,7 @@
 
 #include "runtime/assets.hpp"
 #include "support/test_room.hpp"
+#include "world/lifts/huge_lift.hpp"
 
 namespace vk {
 namespace {
@@ -39,6 +40,28 @@ TEST(Rooms, EveryExitLeadsOnToTheNextRoomOfTheGame) {
         visited.push_back(target_of(*exits.front()));
     }
     EXPECT_EQ(visited, order);
+}
+
+// The bugs that drop onto the hoist of level 7 wait for whoever rides it, wherever on the cabin that is.
+TEST(Rooms, TheHoistIsAmbushedThreeTimesWhereverOnItsCabinTheHeroRides) {
+    for (const double side : {-1, 1}) {
+        SCOPED_TRACE(side);
+        Rehearsal room;
+        room.enter(Room::rm_level_7);
+        auto& lift = *room.game.first<o_elevator_huge>();
+        lift.y = lift.down_pos;
+        o_player& hero = *room.game.hero();
+        hero.move_to({lift.x, lift.y - 52});
+        hero.invulnerable = 1'000'000;
+        room.step();
+        room.tap(Key::E);
+        ASSERT_FALSE(lift.at_bottom());
+
+        const double against_the_shaft = 356 - 50;  // the shaft is 712 wide
+        hero.x = lift.x + side * against_the_shaft;
+        room.step_until([&] { return lift.at_top(); }, 2000);
+        EXPECT_FALSE(room.game.exists(Kind::o_coll_event_enemy_create_hatch));
+    }
 }
 
 }  // namespace
