@@ -65,7 +65,7 @@ void CraftScreen::craft_components(Canvas& canvas, const Recipe& recipe) const {
 
     for (int place = -1; const Stack& need : recipe.slots) {
         const Vec2 plate = centre + Vec2{170.0 * place++, 160};
-        canvas.sprite(sp_ui_slot, plate, {.alpha = plate_alpha});
+        canvas.sprite(sp_ui_slot, plate);  // as opaque as the bag's cells
         if (need.empty()) continue;
         canvas.sprite(sp_ui_items, plate, {.frame = item_icon(need.item), .alpha = plate_alpha});
 

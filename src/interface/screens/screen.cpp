@@ -68,9 +68,10 @@ void Screen::refuse(Text reason) const {
     if (notify_politely(game, {.text = game.language[reason]})) game.audio.play(snd_slots_full);
 }
 
+// Opaque, unlike the panels: a cog or a crate on the wall behind would read as something in the bag.
 void Screen::draw_cells(Canvas& canvas, const Grid& grid) const {
     for (int index = 0; index < grid.size(); ++index) {
-        canvas.sprite(sp_ui_slot_reg, grid.cell(index).centre(), {.alpha = plate_alpha});
+        canvas.sprite(sp_ui_slot_reg, grid.cell(index).centre());
     }
 }
 
