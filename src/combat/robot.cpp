@@ -62,14 +62,14 @@ void o_bot::jump() {
 }
 
 void o_bot::walk() {
-    // Unlike the hero, the robot outwalks a conveyor under the stick.
+    // Unlike the hero, the robot outwalks a conveyor under the stick. As with the hero, only the stick turns it.
     const int by_stick = stick_direction(game.controls);
-    const int move = by_stick != 0 ? by_stick : key_direction(game);
-    h_speed = move * move_speed + (by_stick != 0 ? 0 : conveyor_push(*this));
-    face(move);
+    const bool steered = by_stick != 0;
+    h_speed = steered ? by_stick * move_speed : key_direction(game) * move_speed + conveyor_push(*this);
+    if (steered) face(h_speed);
 
     const bool standing = ride_platforms(*this) || on_solid_ground(*this);
-    if (skeleton.animation() != anim::hit) choose_gait(*this, standing, move != 0);
+    if (skeleton.animation() != anim::hit) choose_gait(*this, standing, steered && h_speed != 0);
     collision(Kind::o_coll);
 }
 

@@ -102,11 +102,12 @@ void o_player::try_jump() {
 
 void o_player::walk() {
     int move = 0;
+    steered = false;
     if (!game.controls.player_disable) {
         move = stick_direction(game.controls);
-        if (move == 0 && !game.screens.any()) move = key_direction(game);
+        steered = move != 0;
+        if (!steered && !game.screens.any()) move = key_direction(game);
     }
-    steered = move != 0;
     h_speed = move * game.stats.move_speed + conveyor_push(*this);
 }
 

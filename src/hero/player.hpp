@@ -38,7 +38,9 @@ public:
     bool turn_to_use_item();
 
     PlayerState state = player_idle;
-    bool steered = false;  ///< The player is walking it in this step.
+    /// The movement stick walks it in this step. Only the stick turns the hero and makes him run: the keys walk him
+    /// as he stands, facing where he faced.
+    bool steered = false;
 
     int invulnerable = 0;  ///< Steps left.
     int flash = 0;

@@ -43,7 +43,7 @@ void deploy(o_player& hero, const Deploy& what) {
 
 void player_idle(o_player& hero) {
     if (hero.steered && !hero.attack) hero.face(hero.h_speed);
-    choose_gait(hero, ride_platforms(hero) || on_solid_ground(hero), hero.steered);
+    choose_gait(hero, ride_platforms(hero) || on_solid_ground(hero), hero.steered && hero.h_speed != 0);
     hero.collision(Kind::o_coll);
 }
 

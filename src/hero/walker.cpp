@@ -60,9 +60,9 @@ int stick_direction(const Controls& controls) {
     return controls.JOYSTICK_X > 0 ? 1 : -1;
 }
 
-void choose_gait(Actor& walker, bool standing, bool steered) {
+void choose_gait(Actor& walker, bool standing, bool running) {
     if (standing && walker.skeleton.animation() == anim::jump) make_landing(walker);
-    walker.skeleton.play(!standing ? anim::jump : steered ? anim::run : anim::idle);
+    walker.skeleton.play(!standing ? anim::jump : running ? anim::run : anim::idle);
 }
 
 void Footsteps::follow(const Actor& walker) {

@@ -16,8 +16,8 @@ double conveyor_push(const Actor& walker);
 int key_direction(const Game& game);
 int stick_direction(const Controls& controls);
 
-/// Plays "jump", "run" or "idle", and marks a landing with its puff and its sound.
-void choose_gait(Actor& walker, bool standing, bool steered);
+/// Plays "jump", "run" or "idle", and marks a landing with its puff and its sound. Only the movement stick runs.
+void choose_gait(Actor& walker, bool standing, bool running);
 
 /// A puff of dust or snow, and the sound of it, at every stride of "run".
 class Footsteps {

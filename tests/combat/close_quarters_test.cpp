@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "art/combat.hpp"
 #include "combat/armed_room.hpp"
 #include "combat/robot.hpp"
 #include "combat/turrets.hpp"
 #include "frame/camera.hpp"
 #include "hero/damage.hpp"
+#include "sounds.hpp"
 
 namespace vk {
 namespace {
@@ -86,6 +88,30 @@ TEST(Robot, IsDrivenInTheHerosPlaceAndHandsControlBackHoweverItEnds) {
         EXPECT_FALSE(room.game.controls.player_disable);
         EXPECT_FALSE(room.game.screens.any());
         EXPECT_EQ(room.game.first<o_camera>()->target.find(room.game), &room.hero());
+    }
+}
+
+TEST(Robot, WalksByKeysAsItStandsAndOnlyTheStickTurnsItAndRunsIt) {
+    for (const bool by_stick : {false, true}) {
+        SCOPED_TRACE(by_stick ? "stick" : "keys");
+        TestRoom room({.saved = holding(Item::bot)});
+        room.push_aim_stick(0);
+        room.step(45);
+        room.release_sticks();
+        const o_bot& robot = *room.game.first<o_bot>();
+        const double set_down_at = robot.x;
+
+        by_stick ? room.push_move_stick(180) : room.game.input.key_down(Key::A);
+        bool heard = false;
+        for (int step = 0; step < 30; ++step) {
+            room.step();
+            heard |= room.game.audio.is_playing(snd_bot_footstep);
+        }
+        EXPECT_EQ(robot.x, set_down_at - 300);
+        EXPECT_EQ(robot.facing(), by_stick ? -1 : 1);
+        EXPECT_EQ(robot.skeleton.animation(), by_stick ? anim::run : anim::idle);
+        EXPECT_EQ(room.game.exists(Kind::o_fx_dust), by_stick);
+        EXPECT_EQ(heard, by_stick);
     }
 }
 

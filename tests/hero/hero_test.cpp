@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sounds.hpp"
 #include "support/test_room.hpp"
 
 namespace vk {
@@ -40,16 +41,30 @@ TEST(Hero, JumpsAgainInTheAirOnlyWithTheSkill) {
     }
 }
 
-TEST(Hero, RunsByKeysAndStopsFlushAgainstAWall) {
-    TestRoom room({.objects = {"o_coll 1500 1000 width=117 height=1000"}});
-    room.game.input.key_down(Key::A);
-    room.step(10);
-    EXPECT_EQ(room.hero().x, TestRoom::start.x - 140);
-    EXPECT_EQ(room.hero().facing(), -1);
-    EXPECT_EQ(room.hero().skeleton.animation(), anim::run);
+bool footstep_heard(const Game& game) {
+    const auto steps = {snd_footstep_1, snd_footstep_2, snd_footstep_3};
+    return std::ranges::any_of(steps, [&](SoundId sound) { return game.audio.is_playing(sound); });
+}
 
-    room.step(60);
-    EXPECT_EQ(room.hero().bbox().left, 1617);
+TEST(Hero, WalksByKeysAsItStandsAndOnlyTheStickTurnsItAndRunsIt) {
+    for (const bool by_stick : {false, true}) {
+        SCOPED_TRACE(by_stick ? "stick" : "keys");
+        TestRoom room({.objects = {"o_coll 1500 1000 width=117 height=1000"}});
+        by_stick ? room.push_move_stick(180) : room.game.input.key_down(Key::A);
+        bool heard = false;
+        for (int step = 0; step < 10; ++step) {
+            room.step();
+            heard |= footstep_heard(room.game);
+        }
+        EXPECT_EQ(room.hero().x, TestRoom::start.x - 140);
+        EXPECT_EQ(room.hero().facing(), by_stick ? -1 : 1);
+        EXPECT_EQ(room.hero().skeleton.animation(), by_stick ? anim::run : anim::idle);
+        EXPECT_EQ(room.game.exists(Kind::o_fx_dust), by_stick);
+        EXPECT_EQ(heard, by_stick);
+
+        room.step(40);
+        EXPECT_EQ(room.hero().bbox().left, 1617);
+    }
 }
 
 TEST(Hero, RunsAndJumpsByTwoFingersAtOnce) {
@@ -112,10 +127,10 @@ TEST(Hero, SetsDownItsLastMineOnceAndIsLeftEmptyHanded) {
 TEST(Hero, LeavesNoDustBehindForGood) {
     TestRoom room;
     const auto before = room.game.all().size();
-    room.game.input.key_down(Key::D);
+    room.push_move_stick(0);
     room.step(40);
     EXPECT_TRUE(room.game.exists(Kind::o_fx_dust));
-    room.game.input.key_up(Key::D);
+    room.release_sticks();
     room.step(40);
     EXPECT_EQ(room.game.all().size(), before);
 }

@@ -8,11 +8,8 @@
 namespace vk {
 namespace {
 
+constexpr int move_finger = 1;
 constexpr int aim_finger = 2;
-
-void hold(Input& input, Key key, bool down) {
-    down ? input.key_down(key) : input.key_up(key);
-}
 
 }  // namespace
 
@@ -55,9 +52,7 @@ const o_player& Hands::hero() const {
 
 void Hands::apply() {
     Input& input = play_.game.input;
-    const int walk = walk_as_held();
-    hold(input, Key::A, walk < 0);
-    hold(input, Key::D, walk > 0);
+    walk_by_stick(input, walk_as_held());
     for (const Key key : presses_) input.key_down(key);
 
     const std::optional<double> aim = aim_as_held();
@@ -70,6 +65,22 @@ void Hands::apply() {
     } else {
         aim_centre_ = stick->home();
         input.touch_down(aim_finger, *aim_centre_);
+    }
+}
+
+// A thumb rests on the movement stick and pushes it flat to either side, since only the stick turns the hero and makes
+// him run. It comes down in a step of its own, for the stick to centre itself under it.
+void Hands::walk_by_stick(Input& input, int walk) {
+    const auto* stick = game.first<o_joystick>();
+    if (stick == nullptr || game.hero() == nullptr) {
+        input.touch_up(move_finger);
+        move_centre_.reset();
+    } else if (!move_centre_) {
+        move_centre_ = stick->home();
+        input.touch_down(move_finger, *move_centre_);
+    } else {
+        const Vec2 push = walk == 0 ? Vec2{} : polar(stick->radius * 0.9, walk < 0 ? 180 : 0);
+        input.touch_move(move_finger, *move_centre_ + push);
     }
 }
 

@@ -73,6 +73,7 @@ private:
     };
 
     void apply();
+    void walk_by_stick(Input& input, int walk);
     void remember();
     int walk_as_held();
     std::optional<double> aim_as_held();
@@ -87,7 +88,8 @@ private:
     int walk_ = 0;
     std::optional<double> aim_;
     std::vector<Key> presses_;
-    std::optional<Vec2> aim_centre_;  ///< Where the finger on the aim stick came down.
+    std::optional<Vec2> move_centre_;  ///< Where the thumb on the movement stick came down.
+    std::optional<Vec2> aim_centre_;   ///< Where the finger on the aim stick came down.
     std::map<const Instance*, Sighting> sightings_;
     Sight sight_;
 
