@@ -27,7 +27,7 @@ void set_down(o_player& hero, const Deploy& what) {
     game.audio.play(what.sound);
     Instance& object = game.create(what.kind, {hero.x + arm_length * hero.facing(), hero.y + what.y_offset});
     if (what.kind == Kind::o_mini_turret) object.image_xscale = hero.facing();
-    game.belongings.spend_item_in_hand(what.item);
+    game.belongings.part_with(what.item);
     hero.deployed = true;
 }
 

@@ -114,14 +114,23 @@ TEST(Hero, IsCarriedByAConveyorTheWayItsRoomRuns) {
     }
 }
 
-TEST(Hero, SetsDownItsLastMineOnceAndIsLeftEmptyHanded) {
-    TestRoom room({.saved = "item0_i=3 item0_n=1 equipped_slot[1]=1 equip_slot[1]=3 check_slot[1]=0 weapon_equip=1"});
+TEST(Hero, SetsDownItsLastMineOnceAndIsLeftEmptyHandedUntilTheSlotsAreCycled) {
+    TestRoom room({.saved = "player_slots=2 item0_i=3 item0_n=1 equipped_slot[1]=1 equip_slot[1]=3 check_slot[1]=0 "
+                            "item1_i=13 item1_n=1 equipped_slot[2]=1 equip_slot[2]=13 check_slot[2]=1 weapon_equip=1"});
+    const Belongings& belongings = room.game.belongings;
     room.hero().state = player_mine;
     EXPECT_EQ(room.step_until([&] { return room.game.exists(Kind::o_mine); }), 25);
     EXPECT_EQ(room.step_until([&] { return !room.hero().deploying(); }), 15);
     EXPECT_EQ(room.game.count(Kind::o_mine), 1);
-    EXPECT_FALSE(room.game.belongings.inventory.has(Item::mine));
-    EXPECT_FALSE(room.game.belongings.quick_slots[1].equipped_slot);
+    EXPECT_FALSE(belongings.inventory.has(Item::mine));
+    EXPECT_FALSE(belongings.quick_slots[1].equipped_slot);
+
+    room.step(30);
+    EXPECT_EQ(belongings.weapon_equip, 1);
+    EXPECT_EQ(belongings.swap_selected_slot, Item::none);
+    room.tap(Key::Z);
+    EXPECT_EQ(belongings.weapon_equip, 2);
+    EXPECT_EQ(belongings.swap_selected_slot, Item::shotgun);
 }
 
 TEST(Hero, LeavesNoDustBehindForGood) {

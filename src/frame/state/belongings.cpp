@@ -19,11 +19,6 @@ bool Belongings::take(Item item, int amount) {
     return inventory.take(item, amount);
 }
 
-void Belongings::spend_item_in_hand(Item item) {
-    part_with(item);
-    if (swap_selected_slot == Item::none) weapon_equip = 0;
-}
-
 void Belongings::part_with(Item item) {
     if (!take(item) || inventory.has(item)) return;
     for (QuickSlot& slot : quick_slots) {

@@ -36,9 +36,8 @@ struct Belongings {
     bool add(Item item, int amount);
     bool add_as_new(Item item, int amount);
     bool take(Item item, int amount = 1);
-    /// Spends one of the item in hand. With the last one gone, its quick slot and the hand are empty.
-    void spend_item_in_hand(Item item);
-    /// Takes one. With the last one gone, so is every slot that held it, and the hand if it did.
+    /// Takes one. With the last one gone, so is every slot that held it, and the hand if it did; the active slot stays
+    /// where it was, empty, until the slots are cycled.
     void part_with(Item item);
 
     bool& marked_new(Item item) { return new_marks.at(static_cast<std::size_t>(item)); }
