@@ -293,11 +293,17 @@ TEST(Screens, AFullInventoryCraftsOnlyByUsingUpAStackAndNeverLosesTheProduct) {
     room.tap(Key::Escape);
     room.tap(Key::Q);
     EXPECT_TRUE(room.game.screens.craft_open);
-    room.step(seconds(3));
+    bool chimed = false;
+    for (int step = 0; step < seconds(3); ++step) {
+        room.step();
+        chimed |= room.game.audio.is_playing(snd_craft_complete);
+    }
     const auto* dropped = room.game.first<o_item>();
     ASSERT_NE(dropped, nullptr);
     EXPECT_EQ(dropped->item_index, Item::medium_medkit);
     EXPECT_LT(dropped->distance_to(room.hero()), 100);
+    EXPECT_FALSE(chimed) << "a craft that found no room is no success";
+    EXPECT_EQ(room.game.achievements.progress[static_cast<int>(Achievement::handyman)], 0);
 }
 
 TEST(Screens, QuickSlotsFillInOrderAndCycleOverTheEmptyOnes) {

@@ -29,11 +29,12 @@ void CraftScreen::try_craft(const Recipe& recipe) {
 
 void CraftScreen::deliver(const Stack& product) {
     constexpr Vec2 clear_of_the_floor{0, -60};
-    game.achievements.count(Achievement::handyman);
-    game.audio.play(snd_craft_complete);
     if (game.belongings.add_as_new(product.item, product.count)) {
+        game.achievements.count(Achievement::handyman);
+        game.audio.play(snd_craft_complete);
         notify_politely(game, {product.count, game.language[item_name(product.item)]});
     } else if (const o_player* hero = game.hero()) {
+        // The inventory filled up during the craft: the product is not lost, but the craft does not count.
         drop_item(game, hero->position() + clear_of_the_floor, product.item, product.count);
     }
 }
