@@ -3,6 +3,7 @@
 #include "combat/armed_room.hpp"
 #include "combat/explosion.hpp"
 #include "combat/mine.hpp"
+#include "frame/layers.hpp"
 #include "world/breakables/breakable.hpp"
 
 namespace vk {
@@ -46,6 +47,17 @@ TEST(Explosions, EachKindDoesWhatItShouldToEverythingInReach) {
             EXPECT_EQ(50 - thing->hp, thing->is(Kind::o_barrel) ? blast.barrel : blast.box);
         EXPECT_EQ(mine.alarm[0], 10);
         EXPECT_FALSE(room.game.exists(Kind::o_hitbox_explosion));
+    }
+}
+
+TEST(Explosions, TheGreatBlastsFlareOverTheForegroundAndTheDarkness) {
+    TestRoom room;
+    fireball(room.game, {2000, 1900});
+    room.game.create(Kind::o_fx_poison_explosion, {2500, 1900});
+    const int darkness = room.game.first(Kind::obj_light_ctrl)->depth;
+    for (const Kind blast : {Kind::o_fx_explosion, Kind::o_fx_poison_explosion}) {
+        ASSERT_TRUE(room.game.exists(blast));
+        EXPECT_LT(room.game.first(blast)->depth, std::min(darkness, layer::FG));
     }
 }
 
