@@ -47,6 +47,8 @@ void o_screen_exit::create() {
     image_speed = 0.5;
     fake_light_ini(*this, sp_light, 1.5, 1.5, colour::green, 0.5);
     move_light({x, y + 140});
+    // From the first exit screen on, for as long as the game runs, the glowing parts of every rig add their light.
+    game.canvas.set_slot_blending(true);
 }
 
 }  // namespace vk

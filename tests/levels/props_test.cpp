@@ -41,6 +41,27 @@ TEST(Props, NoneIsHeardInTheNextRoom) {
     EXPECT_FALSE(audio.is_paused(snd_main));
 }
 
+/// Quads laid on the world so as to add their colour to it: glows.
+long glowing_quads(const Game& game) {
+    return std::ranges::count_if(game.canvas.list().world().quads, [](const rt::Quad& quad) {
+        const rt::Tint& tint = quad[0].tint;
+        return tint[3] == 0 && (tint[0] > 0 || tint[1] > 0 || tint[2] > 0);
+    });
+}
+
+TEST(Props, TheFirstExitScreenLetsEveryRigGlowFromThenOn) {
+    const char* jump_pad = "o_jump_platform 2300 2000";  // its field and arrows glow
+    TestRoom room({.objects = {jump_pad}});
+    room.step();
+    const long unlit = glowing_quads(room.game);
+
+    room.place("o_screen_exit 9000 1700");
+    room.game.replace_room(Room::rm_level_2, TestRoom::hall({jump_pad}));
+    room.enter(Room::rm_level_2);
+    room.step();
+    EXPECT_GT(glowing_quads(room.game), unlit);
+}
+
 TEST(Grass, SwaysAgainOnlyAfterTheHeroHasLeftIt) {
     TestRoom room;
     const Instance& grass = room.place("o_grass_4 3000 2000");

@@ -79,6 +79,10 @@ public:
 
     void set_blend(Blend blend) { blend_ = blend; }
     Blend blend() const { return blend_; }
+    /// Whether the slots of a skeleton draw with blend modes of their own. Until it is switched on, they draw with the
+    /// canvas's blend like everything else.
+    void set_slot_blending(bool on) { slot_blending_ = on; }
+    bool slot_blending() const { return slot_blending_; }
     /// The empty id is the plain shader.
     void set_shader(ShaderId shader);
     /// One to four numbers, for the shader that is set.
@@ -144,6 +148,7 @@ private:
 
     Font font_;
     Blend blend_ = Blend::normal;
+    bool slot_blending_ = false;
     ShaderId shader_;
     Uniforms uniforms_{};
 };
