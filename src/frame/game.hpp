@@ -38,7 +38,7 @@ public:
     IniStore save_file;
     TextTable language;
     Vec2 window_size;  ///< What the window should measure when it opens.
-    /// The main menu asks for it whenever it is entered; whatever shows the game does it and clears this.
+    /// On Windows the main menu asks for it whenever it is entered; whatever shows the game does it and clears this.
     bool centre_window = false;
     /// Until a save fails, and again once one works: the player is told of the next failure.
     bool tell_of_failed_save = true;

@@ -56,7 +56,7 @@ void o_main_menu::create() {
 
 void o_main_menu::on_alarm(int /*number*/) {
     start_menu_music(game);
-    game.centre_window = true;
+    if (game.platform.on_windows()) game.centre_window = true;
 }
 
 void o_main_menu::step() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -45,6 +46,10 @@ rt::Vec2 SystemPlatform::display_size() const {
         throw rt::FatalError(std::string("cannot measure the display: ") + SDL_GetError());
     }
     return {static_cast<double>(mode.w), static_cast<double>(mode.h)};
+}
+
+bool SystemPlatform::on_windows() const {
+    return std::string_view(SDL_GetPlatform()) == "Windows";
 }
 
 void SystemPlatform::vibrate(int milliseconds, int strength) {

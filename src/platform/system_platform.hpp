@@ -19,6 +19,7 @@ public:
     std::int64_t microseconds() const override;
     std::uint64_t entropy() override;
     rt::Vec2 display_size() const override;
+    bool on_windows() const override;
     void vibrate(int milliseconds, int strength) override;
 
 private:

@@ -17,6 +17,8 @@ public:
     virtual std::uint64_t entropy() = 0;
     /// Of the physical display, not of the window.
     virtual Vec2 display_size() const = 0;
+    /// The one system on which the game puts its window back in the middle of the display.
+    virtual bool on_windows() const = 0;
     /// `strength` runs from 0 to 255. A machine that cannot vibrate does nothing.
     virtual void vibrate(int milliseconds, int strength) = 0;
 };

@@ -75,18 +75,22 @@ TEST(MainMenu, NewGameWipesTheGameAndTheAchievementsButKeepsTheSkins) {
     EXPECT_FALSE(play.game.audio.is_playing(snd_music_main_menu));
 }
 
-TEST(MainMenu, CentresTheWindowEachTimeItIsEnteredAndNothingElseDoes) {
-    TestRoom play;
-    play.game.centre_window = false;  // on its way through the menu into the room
-    play.step(30);
-    EXPECT_FALSE(play.game.centre_window);
-    for (int visit = 0; visit < 2; ++visit) {
-        play.enter(Room::rm_main_menu);
-        EXPECT_TRUE(play.game.centre_window);
-        play.game.centre_window = false;
-        play.enter(Room::rm_settings);
+TEST(MainMenu, OnWindowsOnlyCentresTheWindowEachTimeItIsEnteredAndNothingElseDoes) {
+    for (const bool windows : {true, false}) {
+        SCOPED_TRACE(windows ? "Windows" : "elsewhere");
+        TestRoom play;
+        play.machine.windows = windows;
+        play.game.centre_window = false;  // on its way through the menu into the room
         play.step(30);
         EXPECT_FALSE(play.game.centre_window);
+        for (int visit = 0; visit < 2; ++visit) {
+            play.enter(Room::rm_main_menu);
+            EXPECT_EQ(play.game.centre_window, windows);
+            play.game.centre_window = false;
+            play.enter(Room::rm_settings);
+            play.step(30);
+            EXPECT_FALSE(play.game.centre_window);
+        }
     }
 }
 

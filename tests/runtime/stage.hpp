@@ -55,6 +55,7 @@ class StillPlatform : public Platform {
     std::int64_t microseconds() const override { return 0; }
     std::uint64_t entropy() override { return 1; }
     Vec2 display_size() const override { return {1920, 1080}; }
+    bool on_windows() const override { return false; }
     void vibrate(int /*milliseconds*/, int /*strength*/) override {}
 };
 

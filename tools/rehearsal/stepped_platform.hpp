@@ -19,7 +19,10 @@ public:
         return (seed_ << 40U) ^ (++reseedings_ << 20U) ^ static_cast<std::uint64_t>(steps_);
     }
     rt::Vec2 display_size() const override { return display_; }
+    bool on_windows() const override { return windows; }
     void vibrate(int /*milliseconds*/, int /*strength*/) override {}
+
+    bool windows = false;  ///< Which system it plays.
 
 private:
     std::uint64_t seed_;
