@@ -11,18 +11,28 @@ void Freeze::begin() {
 }
 
 void Freeze::end() {
-    Game& game = owner_.game;
-    paused = false;
-    drop_picture();
-    game.audio.resume_all();
-    game.activate_all();
-    // A hero who died in the step before the freeze must not get up beside the corpse.
-    if (game.hero_died()) game.each(Kind::o_player, [](Instance& hero) { hero.deactivate(); });
+    owner_.game.audio.resume_all();
+    wake_world();
 }
 
 void Freeze::abandon() {
-    owner_.game.audio.stop_held();
-    end();
+    abandoned = true;
+    wake_world();
+}
+
+void Freeze::let_go() {
+    drop_picture();
+    // Were they kept, the next pause to be left would bring them back.
+    if (abandoned) owner_.game.audio.stop_held();
+}
+
+void Freeze::wake_world() {
+    Game& game = owner_.game;
+    paused = false;
+    drop_picture();
+    game.activate_all();
+    // A hero who died in the step before the freeze must not get up beside the corpse.
+    if (game.hero_died()) game.each(Kind::o_player, [](Instance& hero) { hero.deactivate(); });
 }
 
 void Freeze::drop_picture() {

@@ -17,7 +17,7 @@ public:
     void create() override;
     void step() override;
     void draw_gui(Canvas& canvas) override;
-    void clean_up() override { freeze.drop_picture(); }
+    void clean_up() override { freeze.let_go(); }
 
     Page menu_selected = Page::rows;
 

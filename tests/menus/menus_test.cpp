@@ -174,6 +174,30 @@ TEST(PauseMenu, BothWaysOutComeBackToTheStateOnEnteringTheRoom) {
     }
 }
 
+TEST(PauseMenu, LeavesForTheMainMenuWithNoMusicOnTheWay) {
+    for (const auto& [where, music] : {std::pair(Room::rm_level_1, snd_main), {Room::rm_room_rest_1, snd_room_rest}}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        TestRoom room({.as = where});
+        const Mixer& audio = room.game.audio;
+        room.step();
+        ASSERT_TRUE(audio.is_playing(music));
+        room.tap(Key::Escape);
+        choose(room, lower_row);
+
+        room.step(40);
+        room.tap(lower_row);  // "Yes"
+        bool heard = false;
+        room.step_until([&] {
+            heard |= audio.is_playing(music) && !audio.is_paused(music);
+            return room.game.room() == Room::rm_main_menu;
+        });
+        EXPECT_FALSE(heard);
+        EXPECT_FALSE(audio.is_playing(music));
+        room.step(10);
+        EXPECT_TRUE(audio.is_playing(snd_music_main_menu));
+    }
+}
+
 TEST(PauseMenu, DoesNotRaiseAHeroWhoDiedAsItOpened) {
     TestRoom room;
     room.game.input.key_down(Key::Escape);

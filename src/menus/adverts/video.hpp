@@ -18,7 +18,7 @@ public:
 
     void end_step() override;
     void draw_gui(Canvas& canvas) override;
-    void clean_up() override { freeze.drop_picture(); }
+    void clean_up() override { freeze.let_go(); }
 
 private:
     void finish();
