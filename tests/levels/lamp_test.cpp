@@ -1,9 +1,12 @@
 #include "levels/lamp.hpp"
 
 #include <array>
+#include <map>
 
 #include <gmock/gmock.h>
 
+#include "frame/content.hpp"
+#include "frame/light_controller.hpp"
 #include "sounds.hpp"
 #include "support/test_room.hpp"
 
@@ -62,6 +65,27 @@ TEST(Lamps, FlickerIsMostlyLitAndItsReverseMostlyDark) {
     }
     EXPECT_THAT(flickering_lit, testing::AllOf(testing::Gt(1500), testing::Lt(1950)));
     EXPECT_THAT(flashing_lit, testing::AllOf(testing::Gt(50), testing::Lt(500)));
+}
+
+TEST(Lights, NoneGoesAboutWithTheHero) {
+    Rehearsal play;
+    play.enter(Room::rm_level_1);
+    o_player& hero = *play.game.hero();
+    const auto& lights = play.game.first<obj_light_ctrl>()->Light_List;
+    std::map<const Object*, Vec2> standing;
+    for (const Handle<Object>& light : lights) standing[&*light] = {light->Light_X, light->Light_Y};
+
+    const Vec2 start = hero.position();
+    hero.move_to(start + Vec2{900, -300});
+    play.step();
+    const Vec2 moved = hero.position() - start;
+    ASSERT_GT(length(moved), 300);
+    for (const Handle<Object>& light : lights) {
+        const auto found = standing.find(&*light);
+        if (found == standing.end()) continue;
+        EXPECT_GT(distance(Vec2{light->Light_X, light->Light_Y} - found->second, moved), 100)
+            << play.game.content.blueprint.kinds[light->kind()].name;
+    }
 }
 
 }  // namespace

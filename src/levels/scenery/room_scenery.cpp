@@ -8,8 +8,6 @@
 namespace vk {
 namespace {
 
-constexpr scenery::Glow hero_glow{.centre = {0, -110}, .radius = {620, 520}, .strength = 0.85};
-
 void shine(Object& owner, const scenery::Glow& glow) {
     const Vec2 scale = glow.radius / owner.game.atlas()[sp_light].box.right;
     fake_light_ini(owner, sp_light, scale.x, scale.y, glow.colour, glow.tint);
@@ -39,12 +37,6 @@ void o_scenery::create() {
     for (const scenery::Glow& glow : site.glows) {
         shine(static_cast<Object&>(game.create(Kind::o_scenery_glow, glow.centre)), glow);
     }
-    shine(*this, hero_glow);
-}
-
-void o_scenery::end_step() {
-    if (const Instance* hero = game.first(Kind::o_player)) move_to(hero->position() + hero_glow.centre);
-    move_light(position());
 }
 
 }  // namespace vk

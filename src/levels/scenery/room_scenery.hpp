@@ -7,14 +7,13 @@
 
 namespace vk {
 
-/// Dresses the room, and keeps a little light on the hero. Every room that has spaces is given one.
+/// Dresses the room. Every room that has spaces is given one.
 class o_scenery : public Object {
 public:
     static constexpr Kind object_index = Kind::o_scenery;
     using Object::Object;
 
     void create() override;
-    void end_step() override;
 };
 
 /// Draws one plane of the scenery at its depth among the instances.
