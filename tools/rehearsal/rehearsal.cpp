@@ -134,8 +134,11 @@ std::string Rehearsal::dump() {
     std::vector<std::string> state;
     for (const SaveKey& key : autosave_keys(game)) state.push_back(fmt::format(R"("{}": {})", key.name, key.get()));
 
-    std::vector<std::string> sounds;
-    for (const std::string& name : game.audio.playing_names()) sounds.push_back('"' + name + '"');
+    const auto quoted = [](const std::vector<std::string>& names) {
+        std::vector<std::string> list;
+        for (const std::string& name : names) list.push_back('"' + name + '"');
+        return fmt::format("{}", fmt::join(list, ", "));
+    };
 
     std::vector<std::string> instances;
     for (const Instance* instance : game.all()) {
@@ -144,9 +147,10 @@ std::string Rehearsal::dump() {
                                         instance->id(), instance->x, instance->y,
                                         health ? fmt::format(R"(, "hp": {})", *health) : ""));
     }
-    return fmt::format(R"({{"step": {}, "room": "{}", "state": {{{}}}, "sounds": [{}], "instances": [{}]}})",
-                       game.steps_run(), game.room_info().name, fmt::join(state, ", "), fmt::join(sounds, ", "),
-                       fmt::join(instances, ", "));
+    return fmt::format(
+        R"({{"step": {}, "room": "{}", "state": {{{}}}, "sounds": [{}], "paused": [{}], "instances": [{}]}})",
+        game.steps_run(), game.room_info().name, fmt::join(state, ", "), quoted(game.audio.playing_names()),
+        quoted(game.audio.paused_names()), fmt::join(instances, ", "));
 }
 
 }  // namespace vk

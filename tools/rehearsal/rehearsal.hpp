@@ -55,7 +55,7 @@ public:
     void shot(const std::filesystem::path& png);
     /// The whole room, unlit, with zones and links marked.
     void map(const std::filesystem::path& png);
-    /// The step, the room, the state, the sounds and the instances, as one line of JSON.
+    /// The step, the room, the state, the sounds (and which of them are paused) and the instances, as one line of JSON.
     std::string dump();
 
     SteppedPlatform machine;

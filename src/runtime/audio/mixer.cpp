@@ -154,6 +154,15 @@ std::vector<std::string> Mixer::playing_names() const {
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> Mixer::paused_names() const {
+    std::vector<std::string> names = playing_names();
+    std::erase_if(names, [&](const std::string& name) {
+        return std::ranges::any_of(
+            playing_, [&](const Playing& playing) { return playing.running() && playing.sound->name == name; });
+    });
+    return names;
+}
+
 double Mixer::heard_gain(const Playing& playing) const {
     const double near = playing.position ? attenuation(playing.falloff, distance(listener_, *playing.position)) : 1;
     return near * playing.fader.gain() * gain(playing.id) * group_gain(playing.sound->group);

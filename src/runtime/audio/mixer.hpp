@@ -85,6 +85,8 @@ public:
 
     /// Sorted, each once.
     std::vector<std::string> playing_names() const;
+    /// Those of them of which no voice is heard, since every one is paused.
+    std::vector<std::string> paused_names() const;
 
 private:
     struct Playing {

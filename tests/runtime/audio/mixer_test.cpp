@@ -136,6 +136,7 @@ TEST_F(Mixing, ThePauseMenuHoldsWhatWasPlayingAndLeavesOtherPausesAlone) {
     run(100);
     EXPECT_THAT(heard(), ElementsAre("hum"));
     EXPECT_THAT(mixer.playing_names(), ElementsAre("hum", "music", "shot"));
+    EXPECT_THAT(mixer.paused_names(), ElementsAre("music", "shot"));
 
     mixer.resume_all();
     EXPECT_THAT(heard(), UnorderedElementsAre("hum", "shot"));
