@@ -37,6 +37,10 @@ int Hands::Finger::follow(int wanted, std::int64_t now, int slack, rt::Random& r
 
 int Hands::walk_as_held() {
     if (!human_) return walk_;
+    if (!in_a_fight_) {
+        walking_.hold(walk_);
+        return walk_;
+    }
     return walking_.follow(walk_, game.steps_run(), human_->slack, sloppiness_);
 }
 
@@ -79,6 +83,7 @@ void Hands::idle(int steps) {
         play_.step();
         for (const Key key : std::exchange(presses_, {})) play_.game.input.key_up(key);
         walk_ = 0;
+        in_a_fight_ = false;
         aim_.reset();
         remember();
         sight_.look();
