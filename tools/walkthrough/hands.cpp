@@ -132,12 +132,16 @@ void Hands::wait_until(const std::function<bool()>& done, int limit, const char*
     }
 }
 
+// A player lets go of the aim stick to work a screen. Were the gun to go on firing, a reload could start with the
+// inventory open, and a melee weapon taken in hand then would hold the reload, and the bag with it, for good.
 void Hands::tap(Key key) {
+    aiming_.hold(0);
     press(key);
     idle(2);
 }
 
 void Hands::tap(Vec2 gui_point) {
+    aiming_.hold(0);
     play_.game.input.touch_down(0, gui_point);
     idle();
     play_.game.input.touch_up(0);
