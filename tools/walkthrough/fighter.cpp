@@ -150,7 +150,7 @@ void Fighter::attack(const Seen& target) {
 
     const o_player& hero = hands_.hero();
     const Vec2 from = chest_of(hero);
-    const Vec2 to = centre_of(target);
+    const Vec2 to = centre_of(target) + target.motion * hands_.sight_lag();
     const double slack = is_firearm(weapon) ? 100 : 260;  // a swing takes a while to land
     if (distance(from, to) > reach_of(weapon, target) + slack) return;
 
@@ -180,7 +180,7 @@ void Fighter::manoeuvre(double anchor, double leash) {
                             cost_of_being_too_far * std::max(std::abs(anchor - x) - leash, 0.0);
         if (cost >= least) continue;
         least = cost;
-        hands_.walk(sign(dx));
+        hands_.dodge(sign(dx));
     }
 }
 
@@ -224,7 +224,7 @@ bool Fighter::vault_the_dash() {
     const bool grounded = footing(hero) != nullptr;
     if (grounded) hands_.press(Key::Space);
     const bool too_low_yet = hero.v_speed < 0 && hero.y > horn->bbox().top && gap < 2 * closing;
-    hands_.walk(too_low_yet ? boss->facing() : -boss->facing());
+    hands_.dodge(too_low_yet ? boss->facing() : -boss->facing());
     return true;
 }
 

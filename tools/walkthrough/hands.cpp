@@ -34,6 +34,10 @@ int Hands::Finger::follow(int wanted, std::int64_t now, int slack, rt::Random& r
 
 int Hands::walk_as_held() {
     if (!human_) return walk_;
+    if (!in_a_fight_) {
+        walking_.hold(walk_);
+        return walk_;
+    }
     return walking_.follow(walk_, game.steps_run(), human_->slack, sloppiness_);
 }
 
@@ -90,6 +94,7 @@ void Hands::idle(int steps) {
         play_.step();
         for (const Key key : std::exchange(presses_, {})) play_.game.input.key_up(key);
         walk_ = 0;
+        in_a_fight_ = false;
         aim_.reset();
         remember();
         sight_.look();
@@ -138,12 +143,16 @@ void Hands::wait_until(const std::function<bool()>& done, int limit, const char*
     }
 }
 
+// A player lets go of the aim stick to work a screen. Were the gun to go on firing, a reload could start with the
+// inventory open, and a melee weapon taken in hand then would hold the reload, and the bag with it, for good.
 void Hands::tap(Key key) {
+    aiming_.hold(0);
     press(key);
     idle(2);
 }
 
 void Hands::tap(Vec2 gui_point) {
+    aiming_.hold(0);
     play_.game.input.touch_down(0, gui_point);
     idle();
     play_.game.input.touch_up(0);

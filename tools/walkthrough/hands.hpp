@@ -33,7 +33,15 @@ public:
     const o_player& hero() const;
 
     // Each of these holds for the next step only.
-    void walk(int direction) { walk_ = direction; }
+    void walk(int direction) {
+        walk_ = direction;
+        in_a_fight_ = false;
+    }
+    /// Walking in a fight, where a person's keys are at their sloppiest; on the way a route's moves are rehearsed.
+    void dodge(int direction) {
+        walk_ = direction;
+        in_a_fight_ = true;
+    }
     void aim(double direction) { aim_ = direction; }
     void press(Key key) { presses_.push_back(key); }
 
@@ -50,6 +58,7 @@ public:
 
     /// The creatures, shots and barrels to decide on.
     const Glimpse& seen() { return sight_.recalled(); }
+    int sight_lag() const { return sight_.lag(); }
 
     /// How far the platform under that handle moved in the last step.
     Vec2 velocity_of(const Instance& platform) const;
@@ -65,6 +74,7 @@ private:
     class Finger {
     public:
         int follow(int wanted, std::int64_t now, int slack, rt::Random& random);
+        void hold(int wanted) { held_ = wanted_ = wanted; }
 
     private:
         int held_ = 0;
@@ -86,6 +96,7 @@ private:
 
     Rehearsal& play_;
     int walk_ = 0;
+    bool in_a_fight_ = false;
     std::optional<double> aim_;
     std::vector<Key> presses_;
     std::optional<Vec2> move_centre_;  ///< Where the thumb on the movement stick came down.

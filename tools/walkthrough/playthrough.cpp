@@ -13,6 +13,7 @@ namespace {
 
 /// Half way through, the game is quit and continued from its save file.
 constexpr Room intermission = Room::rm_room_rest_5;
+constexpr int most_reloads_in_a_room = 3;
 
 }  // namespace
 
@@ -105,9 +106,8 @@ void Playthrough::play_room() {
     const std::int64_t began = game.steps_run();
     tally_ = {.kills_before = game.achievements.progress[static_cast<std::size_t>(Achievement::bug_slayer)]};
 
-    int deaths = 0;
+    RoomCost cost;
     std::int64_t since_save = began;
-    std::int64_t lost = 0;  ///< Steps played again after deaths.
     while (game.room() == room.room) {
         try {
             Pilot pilot(*hands_);
@@ -115,13 +115,15 @@ void Playthrough::play_room() {
         } catch (const RoomOver&) {
             if (game.hero_died()) {
                 log("died");
-                lost += game.steps_run() - since_save;
+                cost.lost += game.steps_run() - since_save;
                 const bool human = options_.human.has_value();
-                if (human && (options_.hardcore || deaths + 1 > options_.most_deaths_in_a_room)) {
-                    give_up(room, game.steps_run() - began, deaths + 1, lost,
-                            options_.hardcore ? "died on Hardcore" : fmt::format("died {} times", deaths + 1));
+                if (human && (options_.hardcore || cost.deaths + 1 > options_.most_deaths_in_a_room)) {
+                    ++cost.deaths;
+                    cost.steps = game.steps_run() - began;
+                    give_up(room, cost,
+                            options_.hardcore ? "died on Hardcore" : fmt::format("died {} times", cost.deaths));
                 }
-                if (options_.hardcore || ++deaths > options_.most_deaths_in_a_room)
+                if (options_.hardcore || ++cost.deaths > options_.most_deaths_in_a_room)
                     throw Stuck(fmt::format("died in {} {}", room.name, situation()));
                 play_again();
             }
@@ -129,28 +131,44 @@ void Playthrough::play_room() {
             since_save = game.steps_run();
         } catch (const Stuck& stuck) {
             take_shot("stuck");
-            throw Stuck(fmt::format("{} {}", stuck.what(), situation()));
+            // A player who has lost the way starts the room again from its save.
+            if (!options_.human || ++cost.reloads > most_reloads_in_a_room)
+                throw Stuck(fmt::format("{} {}", stuck.what(), situation()));
+            log(fmt::format("stuck, so the save is loaded: {}", stuck.what()));
+            load_the_save();
+            since_save = game.steps_run();
         }
     }
-    print_tally(room, game.steps_run() - began, deaths, lost);
+    cost.steps = game.steps_run() - began;
+    print_tally(room, cost);
 }
 
-void Playthrough::give_up(const RoomInfo& room, std::int64_t steps, int deaths, std::int64_t lost,
-                          const std::string& why) const {
-    print_tally(room, steps, deaths, lost);
+void Playthrough::give_up(const RoomInfo& room, const RoomCost& cost, const std::string& why) const {
+    print_tally(room, cost);
     const std::string where = fmt::format("gave up in {}: {}", room.name, why);
     fmt::print("{}\n", where);
     std::fflush(stdout);
     throw GaveUp(fmt::format("{} {}", where, situation()));
 }
 
-void Playthrough::print_tally(const RoomInfo& room, std::int64_t steps, int deaths, std::int64_t lost) const {
+void Playthrough::print_tally(const RoomInfo& room, const RoomCost& cost) const {
     const Game& game = play_->game;
     const int kills =
         game.achievements.progress[static_cast<std::size_t>(Achievement::bug_slayer)] - tally_.kills_before;
-    fmt::print("{} {} {} hurt {} kills {} fired {} health {}+{} rounds {} lost {}\n", room.name, steps, deaths,
-               tally_.hurt, kills, tally_.fired, game.stats.hp, game.stats.armor, rounds_held(), lost);
+    fmt::print("{} {} {} hurt {} kills {} fired {} health {}+{} rounds {} lost {} reloads {}\n", room.name, cost.steps,
+               cost.deaths, tally_.hurt, kills, tally_.fired, game.stats.hp, game.stats.armor, rounds_held(), cost.lost,
+               cost.reloads);
     std::fflush(stdout);
+}
+
+/// Pause, the second row, Load Save, the second answer, Yes.
+void Playthrough::load_the_save() {
+    constexpr int menu_pace = 30;  // the menu takes no keys while it slides in
+    for (const Key key : {Key::Escape, Key::S, Key::Space, Key::S, Key::Space}) {
+        hands_->tap(key);
+        hands_->idle(menu_pace);
+    }
+    await_room(seconds(10));
 }
 
 void Playthrough::play_again() {
@@ -181,14 +199,16 @@ void Playthrough::keep_tally() {
     const int rounds_before = std::exchange(rounds_, rounds_held());
     if (rounds_ < rounds_before && game.hero() != nullptr) tally_.fired += rounds_before - rounds_;
     const int before = std::exchange(health_, game.stats.hp + game.stats.armor);
-    if (health_ >= before || game.hero() == nullptr) return;
+    // The blow that kills counts too, though the hero is gone by then.
+    if (health_ >= before || (game.hero() == nullptr && !game.hero_died())) return;
     tally_.hurt += before - health_;
-    if (!options_.verbose) return;
+    const Instance* body = game.hero() != nullptr ? game.hero() : game.first(Kind::o_player_die);
+    if (!options_.verbose || body == nullptr) return;
 
     std::string around;
     for (const Instance* other : game.all()) {
         const bool harmless = other->is(Kind::o_player) || other->is(Kind::o_coll) || other->mask.empty();
-        if (!harmless && other->bbox().overlaps(game.hero()->bbox().grown(150)))
+        if (!harmless && other != body && other->bbox().overlaps(body->bbox().grown(150)))
             around += fmt::format(" {}", other->traits().name);
     }
     log("    hurt near" + around);

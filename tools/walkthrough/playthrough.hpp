@@ -44,6 +44,7 @@ private:
     void continue_game();
     void play_room();
     void play_again();
+    void load_the_save();
     void await_room(int limit);
     void check_achievements() const;
 
@@ -56,10 +57,17 @@ private:
 
     void keep_tally();
     int rounds_held() const;
-    void print_tally(const RoomInfo& room, std::int64_t steps, int deaths, std::int64_t lost) const;
+    /// What a room took, in steps, deaths and the steps played again after them, and loads of its save.
+    struct RoomCost {
+        std::int64_t steps = 0;
+        int deaths = 0;
+        std::int64_t lost = 0;
+        int reloads = 0;
+    };
+
+    void print_tally(const RoomInfo& room, const RoomCost& cost) const;
     /// Says where a human run ends.
-    [[noreturn]] void give_up(const RoomInfo& room, std::int64_t steps, int deaths, std::int64_t lost,
-                              const std::string& why) const;
+    [[noreturn]] void give_up(const RoomInfo& room, const RoomCost& cost, const std::string& why) const;
     void log(const std::string& line) const;
     void take_shot(const std::string& name);
     std::string situation() const;

@@ -74,7 +74,14 @@ void Sight::look() {
         away_for_ = 0;
     }
     room_ = game_.room();
-    memory_.push_back(take_in(true));
+    Glimpse latest = take_in(true);
+    if (!memory_.empty()) {
+        for (Seen& enemy : latest.enemies) {
+            if (const Seen* before = memory_.back().enemy_with_id(enemy.id))
+                enemy.motion = enemy.position() - before->position();
+        }
+    }
+    memory_.push_back(std::move(latest));
     while (memory_.size() > static_cast<std::size_t>(eyes_.reaction) + 1) memory_.pop_front();
 
     // While the player looks away, what was seen last holds.

@@ -24,6 +24,7 @@ struct Seen {
     double v_speed = 0;
     std::optional<double> life;
     double image_alpha = 1;
+    Vec2 motion;  ///< Since the step before, as far as the eye can tell.
 
     bool is(Kind other) const { return kind == other || parent == other; }
     Vec2 position() const { return {x, y}; }
@@ -63,6 +64,8 @@ public:
     void look();
     /// What decisions may be taken on.
     const Glimpse& recalled();
+    /// How many steps old that is. A player leads a moving target by about as much.
+    int lag() const { return human_ ? eyes_.reaction : 0; }
 
 private:
     Glimpse take_in(bool on_screen_only) const;
