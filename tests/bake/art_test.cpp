@@ -1,4 +1,5 @@
 #include <array>
+#include <bit>
 
 #include "runtime/fatal_error.hpp"
 #include "runtime/graphics/page_reader.hpp"
@@ -138,12 +139,41 @@ TEST_F(ArtBake, APageReadInBandsIsThePageReadWhole) {
     }
 }
 
+TEST_F(ArtBake, ARectangleCutFromAPageIsThatPartOfThePageReadWhole) {
+    write_sheet("art/a/s.svg", R"(<g id="sp_x"><circle r="30" fill="#ff0000"/><rect width="20" height="5"/></g>
+                                  <g id="sp_y"><rect width="40" height="3" fill="#00ff00"/></g>)");
+    bake();
+    const rt::AtlasPage page = rt::Atlas::load(folders.baked).pages().front();
+    const auto whole = rt::read_pixels(page);
+    const rt::PageExcerpts excerpts(page);
+    const int w = page.width;
+    const int h = page.height;
+    for (const rt::RectI rect : {rt::RectI{0, 0, w, h},
+                                 {0, 0, 1, 1},
+                                 {w - 1, h - 1, w, h},
+                                 {0, h / 2, w, h / 2 + 1},
+                                 {w / 2, 0, w / 2 + 1, h},
+                                 {w / 3, h / 4, w - 2, h - 3}}) {
+        std::vector<std::uint32_t> cut(static_cast<std::size_t>(rect.width()) * rect.height());
+        excerpts.copy(rect, cut);
+        std::vector<std::uint32_t> expected;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            const auto row = whole.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * w + rect.left);
+            for (auto texel = row; texel != row + 4 * rect.width(); texel += 4) {
+                expected.push_back(std::bit_cast<std::uint32_t>(std::array{texel[0], texel[1], texel[2], texel[3]}));
+            }
+        }
+        EXPECT_EQ(cut, expected) << rect.left << ", " << rect.top << " to " << rect.right << ", " << rect.bottom;
+    }
+}
+
 TEST_F(ArtBake, DamagedFilesAreReportedInsteadOfRead) {
     write_sheet("art/a/s.svg", R"(<g id="sp_x"><circle r="9"/></g>)");
     bake();
     rt::AtlasPage page = rt::Atlas::load(folders.baked).pages().front();
     --page.height;
     EXPECT_THROW(rt::read_pixels(page), rt::FatalError);
+    EXPECT_THROW(rt::PageExcerpts{page}, rt::FatalError);
 
     fs::resize_file(folders.baked / "art/a.atlas", 40);
     EXPECT_THROW(rt::Atlas::load(folders.baked), rt::FatalError);

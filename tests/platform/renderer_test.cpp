@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "art/interface.hpp"
 #include "art/window.hpp"
 #include "platform/offscreen_renderer.hpp"
 #include "rehearsal/scratch_folder.hpp"
@@ -53,6 +54,15 @@ protected:
     std::vector<double> at(int x, int y) const {
         const auto pixel = pixels.begin() + (y * width + x) * 3;
         return {pixel, pixel + 3};
+    }
+
+    std::vector<std::uint8_t> inside(const Rect& area) const {
+        std::vector<std::uint8_t> found;
+        for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); ++y) {
+            const auto row = pixels.begin() + (y * width + static_cast<int>(area.left)) * 3;
+            found.insert(found.end(), row, row + static_cast<std::ptrdiff_t>(area.width()) * 3);
+        }
+        return found;
     }
 
     /// Around the pixels that are mostly of that channel.
@@ -158,6 +168,59 @@ TEST_F(RendererTest, TheWhiteShaderKeepsASpritesShapeAndOpacity) {
     render();
     EXPECT_THAT(at(64, 64), is(128, 128, 128));
     EXPECT_THAT(at(4, 4), is(black));
+}
+
+TEST_F(RendererTest, ASpriteDrawnTexelForPixelShowsTheTexelsOfItsPage) {
+    const SpriteFrame& frame = atlas[vk::sp_icon_skills].frames.front();
+    const AtlasPage& page = atlas.pages()[frame.page];
+    const std::vector<std::uint8_t> texels = read_pixels(page);
+    const Vec2 place{40, 30};
+    begin_gui();
+    canvas.sprite(vk::sp_icon_skills, place);
+    render();
+
+    const Rect drawn = frame.quad.moved(place).cut_to(screen);
+    ASSERT_GT(drawn.width() * drawn.height(), 1000);
+    int worst = 0;
+    for (int y = static_cast<int>(drawn.top); y < static_cast<int>(drawn.bottom); ++y) {
+        for (int x = static_cast<int>(drawn.left); x < static_cast<int>(drawn.right); ++x) {
+            const auto column = std::lround(frame.uv.left * page.width + x - (frame.quad.left + place.x));
+            const auto row = std::lround(frame.uv.top * page.height + y - (frame.quad.top + place.y));
+            const std::size_t texel = (row * page.width + column) * 4;
+            for (int channel = 0; channel < 3; ++channel) {
+                worst = std::max(worst, std::abs(texels[texel + channel] - pixels[(y * width + x) * 3 + channel]));
+            }
+        }
+    }
+    EXPECT_LE(worst, 2);
+}
+
+// Pages are held in part: each picture is brought in when first drawn, and the others are moved to make room.
+TEST_F(RendererTest, PicturesLookTheSameHoweverLateTheyAreBroughtInOrBroughtBack) {
+    const std::array sprites{vk::sp_nut, vk::sp_icon_skills, vk::sp_item_first_aid_medium, vk::sp_ui_achiev,
+                             vk::sp_ui_achivments_progress_bar_bg};
+    const auto box = [](std::size_t index) { return Rect::sized({index * 64.0, 20}, {60, 60}); };
+    const auto draw_the_first = [&](std::size_t count) {
+        begin_frame();
+        begin_gui();
+        for (std::size_t index = 0; index < count; ++index) canvas.stretched(sprites[index], box(index));
+        canvas.sprite_part(vk::sp_ui_achiev, {10, 10, 40, 30}, {10, 100});
+        render();
+    };
+
+    std::vector<std::vector<std::uint8_t>> first_seen;
+    for (std::size_t count = 1; count <= sprites.size(); ++count) {
+        draw_the_first(count);
+        first_seen.push_back(inside(box(count - 1)));
+        for (std::size_t index = 0; index < count; ++index) EXPECT_EQ(inside(box(index)), first_seen[index]) << index;
+    }
+    EXPECT_NE(first_seen.front(), first_seen.back());
+    const auto everything = pixels;
+
+    for (int frame = 0; frame < 300; ++frame) draw_the_first(0);
+    EXPECT_NE(pixels, everything);
+    draw_the_first(sprites.size());
+    EXPECT_EQ(pixels, everything);
 }
 
 TEST_F(RendererTest, ABrokenShaderIsNamedInOneLine) {

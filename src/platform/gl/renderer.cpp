@@ -95,9 +95,7 @@ void Renderer::render(const rt::DrawList& list, Vec2 window_pixels) {
     }
     draw(list.gui, window);
 
-    // The driver draws while the pages are read.
-    glFlush();
-    pages_.upload_ahead();
+    pages_.end_frame();
 }
 
 void Renderer::release_freed_surfaces(const rt::DrawList& list) {
@@ -148,7 +146,7 @@ void Renderer::draw(const rt::Picture& picture, const Target& target) {
     const auto upload = [](GLenum buffer, auto items) {
         glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
     };
-    upload(GL_ARRAY_BUFFER, std::span(picture.quads));
+    upload(GL_ARRAY_BUFFER, pages_.place(picture));
     upload(GL_ELEMENT_ARRAY_BUFFER, batcher_.indices());
     const Rect& area = target.area;
     glViewport(whole(area.left), whole(area.top), whole(area.width()), whole(area.height()));

@@ -57,4 +57,60 @@ void PageReader::unpack(std::span<std::uint32_t> pixels) {
     }
 }
 
+namespace {
+
+/// The pixels that a run covers, and the words that it takes.
+struct Run {
+    std::size_t length = 0;
+    bool repeats = false;
+
+    static Run at(std::uint32_t word) { return {word & ~repeat_bit, (word & repeat_bit) != 0}; }
+    std::size_t words() const { return 1 + (repeats ? 1 : length); }
+};
+
+}  // namespace
+
+PageExcerpts::PageExcerpts(const AtlasPage& page)
+    : page_(page), words_(read_baked<std::vector<std::uint32_t>>(page.file)), rows_(page.height) {
+    const std::size_t row_length = page.width;
+    std::size_t pixel = 0;  // where the run at `word` begins
+    std::size_t row = 0;
+    std::size_t word = 0;
+    for (; word < words_.size(); word += Run::at(words_[word]).words()) {
+        const Run run = Run::at(words_[word]);
+        if (word + run.words() > words_.size()) break;
+        for (; row < rows_.size() && row * row_length < pixel + run.length; ++row) {
+            rows_[row] = {word, row * row_length - pixel};
+        }
+        pixel += run.length;
+    }
+    if (word != words_.size() || pixel != row_length * rows_.size()) {
+        throw FatalError(page.file.string() + " is damaged");
+    }
+}
+
+void PageExcerpts::copy(const RectI& texels, std::span<std::uint32_t> into) const {
+    auto out = into.begin();
+    for (int row = texels.top; row < texels.bottom; ++row) {
+        std::size_t word = rows_[row].word;
+        std::size_t skip = rows_[row].skip + texels.left;
+        for (Run run = Run::at(words_[word]); skip >= run.length; run = Run::at(words_[word])) {
+            skip -= run.length;
+            word += run.words();
+        }
+        for (std::size_t left = texels.width(); left > 0;) {
+            const Run run = Run::at(words_[word]);
+            const std::size_t count = std::min(left, run.length - skip);
+            if (run.repeats) {
+                out = std::fill_n(out, count, words_[word + 1]);
+            } else {
+                out = std::copy_n(words_.begin() + static_cast<std::ptrdiff_t>(word + 1 + skip), count, out);
+            }
+            left -= count;
+            skip = 0;
+            word += run.words();
+        }
+    }
+}
+
 }  // namespace rt

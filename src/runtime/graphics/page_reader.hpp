@@ -9,6 +9,21 @@
 namespace rt {
 
 /// Unpacks an atlas page a band of rows at a time, so that the work can be spread over several frames.
+/// Whole texels: from `left` and `top` up to, not including, `right` and `bottom`.
+struct RectI {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool contains(const RectI& other) const {
+        return other.left >= left && other.top >= top && other.right <= right && other.bottom <= bottom;
+    }
+    bool operator==(const RectI&) const = default;
+};
+
 class PageReader {
 public:
     /// Reads the packed file. Throws `FatalError`.
@@ -31,6 +46,27 @@ private:
     std::size_t run_left_ = 0;  ///< Pixels of the current run that the last band had no room for.
     bool run_repeats_ = false;
     int rows_read_ = 0;
+};
+
+/// Copies rectangles out of an atlas page, unpacking only the rows and the stretch of each row that they cover.
+class PageExcerpts {
+public:
+    /// Reads the packed file and finds where each row begins. Throws `FatalError`.
+    explicit PageExcerpts(const AtlasPage& page);
+
+    /// The texels of a rectangle that lies on the page, as premultiplied RGBA, top row first.
+    void copy(const RectI& texels, std::span<std::uint32_t> into) const;
+
+private:
+    /// The run in which a row begins, and how far into it.
+    struct RowStart {
+        std::size_t word = 0;
+        std::size_t skip = 0;
+    };
+
+    AtlasPage page_;
+    std::vector<std::uint32_t> words_;
+    std::vector<RowStart> rows_;
 };
 
 }  // namespace rt

@@ -52,6 +52,7 @@ public:
     const Sprite& operator[](SpriteId id) const;
     const Sprite* find(SpriteId id) const;
     const std::vector<AtlasPage>& pages() const { return pages_; }
+    const std::vector<Sprite>& sprites() const { return sprites_; }
 
 private:
     /// A place in an open-addressed table. Ids are hashes already, so their low bits pick the first place to look,
