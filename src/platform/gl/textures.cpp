@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "runtime/fatal_error.hpp"
 #include "runtime/graphics/sprite.hpp"
 #include "runtime/graphics/typeface.hpp"
@@ -245,6 +249,7 @@ void Pages::end_frame() {
 }
 
 void Pages::let_go_of_unseen() {
+    bool let_go = false;
     for (int index = 0; index < std::ssize(pages_); ++index) {
         Page& page = pages_[index];
         if (!page.texture) continue;
@@ -260,10 +265,18 @@ void Pages::let_go_of_unseen() {
             }
         }
         const double held = static_cast<double>(page.width) * page.texture_height;
-        if (keep.empty() || unseen_texels > unseen_share_kept * held) repack(index, keep);
+        if (keep.empty() || unseen_texels > unseen_share_kept * held) {
+            repack(index, keep);
+            let_go = true;
+        }
     }
     excerpts_.reset();
     excerpts_page_ = -1;
+#ifdef __GLIBC__
+    // A software driver holds textures in the heap, and the space that they leave is mostly too small to take the
+    // next ones whole: handing it back keeps the game's footprint what it draws.
+    if (let_go) malloc_trim(0);
+#endif
 }
 
 GLuint Pages::font() {
