@@ -145,7 +145,7 @@ TEST_F(ArtBake, ARectangleCutFromAPageIsThatPartOfThePageReadWhole) {
     bake();
     const rt::AtlasPage page = rt::Atlas::load(folders.baked).pages().front();
     const auto whole = rt::read_pixels(page);
-    const rt::PageExcerpts excerpts(page);
+    rt::PageExcerpts excerpts(page);
     const int w = page.width;
     const int h = page.height;
     for (const rt::RectI rect : {rt::RectI{0, 0, w, h},

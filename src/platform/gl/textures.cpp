@@ -221,16 +221,13 @@ void Pages::repack(int index, std::span<const int> keep) {
 }
 
 void Pages::upload(int index, std::span<const int> spots) {
-    if (excerpts_page_ != index) {
-        excerpts_.emplace(atlas_.pages()[index]);
-        excerpts_page_ = index;
-    }
-    const Page& page = pages_[index];
+    Page& page = pages_[index];
+    if (!page.excerpts) page.excerpts.emplace(atlas_.pages()[index]);
     glBindTexture(GL_TEXTURE_2D, page.texture.name());
     for (const int at : spots) {
         const Spot& spot = page.spots[at];
         staging_.resize(static_cast<std::size_t>(spot.texels.width()) * spot.texels.height());
-        excerpts_->copy(spot.texels, staging_);
+        page.excerpts->copy(spot.texels, staging_);
         glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, spot.texels.width(), spot.texels.height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, staging_.data());
     }
@@ -241,10 +238,6 @@ bool Pages::fresh(const Spot& spot) const {
 }
 
 void Pages::end_frame() {
-    // The packed file is only needed while pictures are brought in, and they mostly come a room at a time.
-    excerpts_.reset();
-    excerpts_page_ = -1;
-    staging_ = {};
     if (++frame_ % frames_between_sweeps == 0) let_go_of_unseen();
 }
 
@@ -270,8 +263,7 @@ void Pages::let_go_of_unseen() {
             let_go = true;
         }
     }
-    excerpts_.reset();
-    excerpts_page_ = -1;
+    staging_ = {};
 #ifdef __GLIBC__
     // A software driver holds textures in the heap, and the space that they leave is mostly too small to take the
     // next ones whole: handing it back keeps the game's footprint what it draws.

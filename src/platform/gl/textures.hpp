@@ -65,7 +65,8 @@ private:
         int texture_height = 0;
         std::vector<Shelf> shelves;
         int packed_height = 0;
-        std::vector<int> wanted;  ///< Spots to bring in before this frame draws.
+        std::vector<int> wanted;                   ///< Spots to bring in before this frame draws.
+        std::optional<rt::PageExcerpts> excerpts;  ///< Kept once made: it holds where the rows begin, not the page.
     };
 
     struct SpotOf {
@@ -90,8 +91,6 @@ private:
     std::vector<SpotOf> quad_spots_;
     std::vector<rt::Quad> placed_;
     std::vector<std::uint32_t> staging_;
-    std::optional<rt::PageExcerpts> excerpts_;
-    int excerpts_page_ = -1;
     std::int64_t frame_ = 0;
     Texture font_;
 };

@@ -48,25 +48,28 @@ private:
     int rows_read_ = 0;
 };
 
-/// Copies rectangles out of an atlas page, unpacking only the rows and the stretch of each row that they cover.
+/// Copies rectangles out of an atlas page, reading only the rows that they cross. Holds where each row begins, not
+/// the page.
 class PageExcerpts {
 public:
-    /// Reads the packed file and finds where each row begins. Throws `FatalError`.
+    /// Reads the packed file once, to find where each row begins. Throws `FatalError`.
     explicit PageExcerpts(const AtlasPage& page);
 
-    /// The texels of a rectangle that lies on the page, as premultiplied RGBA, top row first.
-    void copy(const RectI& texels, std::span<std::uint32_t> into) const;
+    /// The texels of a rectangle that lies on the page, as premultiplied RGBA, top row first. Throws `FatalError`.
+    void copy(const RectI& texels, std::span<std::uint32_t> into);
 
 private:
-    /// The run in which a row begins, and how far into it.
+    /// The run in which a row begins, how far into it, and the word after it.
     struct RowStart {
         std::size_t word = 0;
         std::size_t skip = 0;
+        std::size_t run_end = 0;
     };
 
     AtlasPage page_;
-    std::vector<std::uint32_t> words_;
     std::vector<RowStart> rows_;
+    std::size_t word_count_ = 0;
+    std::vector<std::uint32_t> words_;  ///< Those of the rows last read.
 };
 
 }  // namespace rt
