@@ -25,7 +25,7 @@ constexpr std::int64_t frames_kept = 120;
 constexpr std::int64_t frames_between_sweeps = 60;
 
 /// A texture is made this much taller than what it holds, so that a few new pictures fit without packing again...
-constexpr double room_to_grow = 1.25;
+constexpr double room_to_grow = 1.5;
 constexpr int rows_at_a_time = 64;
 
 /// ...and packed again, without the unseen, once they take up more than this share of it.

@@ -71,7 +71,8 @@ struct Run {
 
 }  // namespace
 
-PageExcerpts::PageExcerpts(const AtlasPage& page) : page_(page), rows_(page.height) {
+PageExcerpts::PageExcerpts(const AtlasPage& page)
+    : page_(page), rows_(page.height), file_(page.file, std::ios::binary) {
     const auto words = read_baked<std::vector<std::uint32_t>>(page.file);
     const std::size_t row_length = page.width;
     std::size_t pixel = 0;  // where the run at `word` begins
@@ -96,11 +97,11 @@ void PageExcerpts::copy(const RectI& texels, std::span<std::uint32_t> into) {
     const std::size_t first = rows_[texels.top].word;
     const std::size_t end = texels.bottom < page_.height ? rows_[texels.bottom].run_end : word_count_;
     words_.resize(end - first);
-    std::ifstream file(page_.file, std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(sizeof(std::uint32_t) * (1 + first)));
-    file.read(reinterpret_cast<char*>(words_.data()),
-              static_cast<std::streamsize>(words_.size() * sizeof(std::uint32_t)));
-    if (!file) throw FatalError("cannot read " + page_.file.string());
+    file_.clear();
+    file_.seekg(static_cast<std::streamoff>(sizeof(std::uint32_t) * (1 + first)));
+    file_.read(reinterpret_cast<char*>(words_.data()),
+               static_cast<std::streamsize>(words_.size() * sizeof(std::uint32_t)));
+    if (!file_) throw FatalError("cannot read " + page_.file.string());
 
     auto out = into.begin();
     for (int row = texels.top; row < texels.bottom; ++row) {

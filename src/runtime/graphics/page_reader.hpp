@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <span>
 #include <vector>
 
@@ -69,6 +70,7 @@ private:
     AtlasPage page_;
     std::vector<RowStart> rows_;
     std::size_t word_count_ = 0;
+    std::ifstream file_;
     std::vector<std::uint32_t> words_;  ///< Those of the rows last read.
 };
 
