@@ -47,18 +47,18 @@ TEST(Creatures, NoticeChaseWindUpAndStrikeOnBothDifficulties) {
 
 /// Lets the creature wind up for `lands` steps and strike once, or blow up, while the hero stands `offset` ahead of
 /// it along its facing, and says whether the hero was hurt. The final boss only swings at a hero near it, so its
-/// wind-up starts with the hero close by, and it stands still.
-bool struck_at(Den& den, o_enemy_parent& enemy, double offset, int lands) {
-    const bool swings_by_itself = enemy.is(Kind::o_enemy_boss_poison);
+/// wind-up starts with the hero close by, and it stands still. An exploder is gone once it has blown up.
+bool struck_at(Den& den, Handle<o_enemy_parent> enemy, double offset, int lands) {
+    const bool swings_by_itself = enemy->is(Kind::o_enemy_boss_poison);
     if (swings_by_itself) {
-        enemy.stun(1000);  // which keeps its bombs in
-        den.hero().move_to({enemy.x + enemy.facing() * 100, TestRoom::floor});
-        den.step_until([&] { return enemy.skeleton.animation(1) == anim::attack; });
+        enemy->stun(1000);  // which keeps its bombs in
+        den.hero().move_to({enemy->x + enemy->facing() * 100, TestRoom::floor});
+        den.step_until([&] { return enemy->skeleton.animation(1) == anim::attack; });
     } else {
-        enemy.state = attack;
+        enemy->state = attack;
     }
     for (int step = swings_by_itself ? 1 : 0; step < lands && den.wounds() == 0; ++step) {
-        den.hero().move_to({enemy.x + enemy.facing() * offset, TestRoom::floor});
+        if (enemy) den.hero().move_to({enemy->x + enemy->facing() * offset, TestRoom::floor});
         den.step();
     }
     return den.wounds() > 0;
@@ -91,8 +91,8 @@ TEST(Creatures, StrikeAHeroPressedAgainstThemOnTheStrikingSideAsFarAsTheirReach)
                 SCOPED_TRACE(std::string(blow.enemy) + " facing " + std::to_string(facing) + " hero " +
                              std::to_string(offset) + " ahead");
                 Den den;
-                o_enemy_parent& enemy = den.release(blow.enemy);
-                enemy.face(facing);
+                const Handle<o_enemy_parent> enemy = den.release(blow.enemy);
+                enemy->face(facing);
                 EXPECT_EQ(struck_at(den, enemy, offset, blow.lands), hit);
             }
         }
