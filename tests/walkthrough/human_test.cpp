@@ -38,8 +38,11 @@ TEST(HumanPace, SeesOnlyWhatWasOnScreenAReactionTimeAgo) {
 TEST(HumanPace, KeysAreLateOnlyInAFightAndByNoMoreThanTheSlack) {
     TestRoom room;
     Hands hands(room, steady_eyes);
-    const auto walking_right = [&] { return room.game.input.held(Key::D); };
+    // The hands walk by the movement stick; what the hero is told is what the stick publishes.
+    const auto walking_right = [&] { return room.game.controls.move_stick().x > 0; };
 
+    hands.idle();  // the thumb comes down on the stick in a step of its own
+    EXPECT_FALSE(walking_right());
     hands.walk(1);
     hands.idle();
     EXPECT_TRUE(walking_right());
