@@ -44,6 +44,14 @@ double berth(const Seen& enemy, double x, double hero_width) {
     return half_width + (enemy.state == EnemyState::attack ? 330 : 190);
 }
 
+/// How far from this creature's middle its blow reaches the hero, at `x`: to the front, the blow lands a little short
+/// of the creature's own width away; to the back, it sweeps not quite to its back.
+double sweep(const Seen& enemy, double x, double hero_width) {
+    const double width = enemy.bbox().width();
+    const bool in_front = (x - enemy.x) * enemy.facing() > 0;
+    return (in_front ? 0.9 : 0.45) * width + hero_width / 2;
+}
+
 /// Where something lobbed will come down to the hero's level, roughly.
 double landing_x(const Seen& shot, double floor) {
     constexpr double gravity = 1;
@@ -173,15 +181,35 @@ void Fighter::manoeuvre(double anchor, double leash) {
         const auto move = terrain.try_move(ground, {Move::walk, hero.x + dx});
         const bool airborne = footing(hero) == nullptr;
         if (!move || (!airborne && std::abs(move->landing.y - hero.y) > 5)) continue;
+        // A box the hero leans on slides away with him, maybe off the button it was pushed onto.
+        if (dx != 0 && !hero.all_meeting(Kind::o_box, {sign(dx) * 2 * game_.stats.move_speed, -1}).empty()) continue;
 
         const double x = move->landing.x;
-        const double cost = danger_at(x, seen) + cost_of_walking * std::abs(dx) +
+        const double cost = danger_on_the_way(hero.x, x, seen) + cost_of_walking * std::abs(dx) +
                             (terrain.spikes_at(move->landing) ? 500 : 0) +
                             cost_of_being_too_far * std::max(std::abs(anchor - x) - leash, 0.0);
         if (cost >= least) continue;
         least = cost;
         hands_.dodge(sign(dx));
     }
+}
+
+// Walking through a creature that is winding up a blow is as bad as stopping in it, since the blow sweeps from its
+// middle out to its reach. Passing one that is not is no worse than standing clear beyond it. Where the hero is
+// cornered, going through is still better than waiting for the blow in front of it.
+double Fighter::danger_on_the_way(double from, double to, const Glimpse& seen) const {
+    constexpr int looks = 4;
+    const o_player& hero = hands_.hero();
+    double worst = danger_at(to, seen);
+    for (const Seen& enemy : seen.enemies) {
+        if (enemy.state != EnemyState::attack || is_boss(enemy) || enemy.is(Kind::o_enemy_explosion)) continue;
+        if (std::abs(enemy.y - hero.y) >= 450) continue;
+        for (int look = 1; look < looks; ++look) {
+            const double x = from + (to - from) * look / looks;
+            worst = std::max(worst, sweep(enemy, x, hero.bbox().width()) - std::abs(enemy.x - x));
+        }
+    }
+    return worst;
 }
 
 double Fighter::danger_at(double x, const Glimpse& seen) const {

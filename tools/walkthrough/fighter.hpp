@@ -29,6 +29,7 @@ private:
 
     /// Walks to the safest place nearby, preferring those within `leash` of `anchor`.
     void manoeuvre(double anchor, double leash);
+    double danger_on_the_way(double from, double to, const Glimpse& seen) const;
     double danger_at(double x, const Glimpse& seen) const;
     bool vault_the_dash();
 

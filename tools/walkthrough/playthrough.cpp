@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "enemies/enemy.hpp"
 #include "walkthrough/route.hpp"
 #include "walkthrough/starting_kit.hpp"
 
@@ -208,8 +209,12 @@ void Playthrough::keep_tally() {
     std::string around;
     for (const Instance* other : game.all()) {
         const bool harmless = other->is(Kind::o_player) || other->is(Kind::o_coll) || other->mask.empty();
-        if (!harmless && other != body && other->bbox().overlaps(body->bbox().grown(150)))
+        if (!harmless && other != body && other->bbox().overlaps(body->bbox().grown(150))) {
             around += fmt::format(" {}", other->traits().name);
+            // Where a creature stood, and which way it faced, tells whether the hero stood in its bite.
+            if (const auto* enemy = dynamic_cast<const o_enemy_parent*>(other))
+                around += fmt::format("({:+.0f} {})", enemy->x - body->x, enemy->facing() > 0 ? ">" : "<");
+        }
     }
     log("    hurt near" + around);
 }
