@@ -215,9 +215,16 @@ void Pilot::collect() {
         const int id = found->id();
         const auto pickup = [&] { return game_.placed<Pickup>(id); };
         given_up.insert(id);
+        // A fight on the way spends none of the patience for the pickup itself.
+        const std::int64_t began = game_.steps_run();
         for (int tries = 0; pickup() != nullptr && tries < seconds(2.5); ++tries) {
+            if (game_.steps_run() - began > longest_errand) throw Stuck("the pickup takes too long");
             // Closing a screen or a tip takes steps too, in which the pickup may have been taken.
-            if (interrupted() || pickup() == nullptr) continue;
+            if (interrupted()) {
+                --tries;
+                continue;
+            }
+            if (pickup() == nullptr) continue;
             const bool shelved = pickup()->overlaps(Kind::o_coll_item, {0, 20});
             if (shelved && pickup()->drop) break;
             if (pickup()->drop && footing(hero()) != nullptr && !advance(ground_below(game_, pickup()->position()), 60))
