@@ -157,11 +157,19 @@ void Pilot::wait_at_gate(const Move& move) {
     }
 }
 
+// A wait on still ground is no reason to stand in a bite: the hero steps out of the way and comes back to the spot.
 void Pilot::hold_until(const std::function<bool()>& done, int limit, const char* what) {
+    const double spot = hero().x;
     for (int waited = 0; !done(); ++waited) {
         if (waited >= limit) throw Stuck(what);
         if (read_tip()) continue;
-        fighter_.engage(true);
+        const Instance* ground = footing(hero());
+        const bool on_still_ground = ground != nullptr && hands_.velocity_of(*ground) == Vec2{};
+        if (!on_still_ground) {
+            fighter_.engage(true);
+        } else if (!fighter_.hold(spot)) {
+            hands_.walk(steer(hero().x, spot, game_.stats.move_speed));
+        }
         hands_.step();
     }
 }
