@@ -40,6 +40,9 @@ public:
     double heading() const;
     Vec2 muzzle(const FirearmModel& firearm) const;
 
+    /// A firearm, not a melee weapon or nothing, is in hand.
+    bool in_hand() const { return index() != 0; }
+
 private:
     int index() const { return firearm_index(game_.belongings.swap_selected_slot); }
     Firearm& firearm() const { return game_.weapons.firearms[index()]; }

@@ -56,6 +56,9 @@ public:
     bool deployed = false;           ///< This deploy has set its object down.
 
     bool reloading = false;
+    /// A reload that a melee weapon in hand has frozen holds up no other hand: the firearm must be taken back to
+    /// finish it, by the bag or the quick slots.
+    bool reloading_in_hand() const { return reloading && gun.in_hand(); }
     bool shot_false = false;  ///< The guard after a shot, during which the aim stick holds its aim.
     int timer_shot = 0;
     bool one_time_sound_noammo = false;

@@ -70,7 +70,7 @@ void o_interface::take_switch() {
 void o_interface::take_inventory_key() {
     if (!game.input.pressed(Key::Q) && !inventory_button.tapped()) return;
     o_player* hero = game.hero();
-    if (hero == nullptr || hero->reloading || hero->deploying() || crafting.running() ||
+    if (hero == nullptr || hero->reloading_in_hand() || hero->deploying() || crafting.running() ||
         game.exists(Kind::o_lockpick) || game.exists(Kind::o_bot)) {
         return;
     }

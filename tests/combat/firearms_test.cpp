@@ -93,6 +93,28 @@ TEST(Firearms, AnEmptyOneReloadsFromTheReserveAndAimsAfresh) {
     }
 }
 
+TEST(Firearms, AReloadFrozenByAMeleeWeaponFinishesOnceTheFirearmIsTakenBack) {
+    TestRoom room({.saved = holding(Item::small_blaster, 1, 4) +
+                            "item2_i=17 item2_n=1 equipped_slot[2]=1 equip_slot[2]=17 check_slot[2]=2"});
+    room.push_aim_stick(0);
+    room.step();
+    room.release_sticks();
+    ASSERT_TRUE(room.hero().reloading);
+    room.tap(Key::Z);
+    EXPECT_EQ(room.game.belongings.swap_selected_slot, Item::small_blaster) << "a running reload keeps the gun in hand";
+
+    // The wrench taken in hand from a bag that was open when the reload began.
+    room.game.belongings.weapon_equip = 2;
+    room.game.belongings.swap_selected_slot = Item::wrench;
+    room.step(200);
+    EXPECT_TRUE(room.hero().reloading) << "frozen";
+
+    room.tap(Key::Z);
+    EXPECT_EQ(room.game.belongings.swap_selected_slot, Item::small_blaster);
+    room.step(70);
+    EXPECT_FALSE(room.hero().reloading);
+}
+
 TEST(Firearms, TheShotgunBorrowsRoundsThatItsNextReloadPaysBack) {
     TestRoom room({.saved = holding(Item::shotgun, 1, 10) + "magazine=2"});
     room.push_aim_stick(0);

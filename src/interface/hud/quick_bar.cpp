@@ -58,7 +58,8 @@ bool QuickBar::step() {
         return false;
     }
 
-    const bool hands_free = !game.exists(Kind::o_bot) && !hero->deploying() && !hero->attack && !hero->reloading;
+    const bool hands_free =
+        !game.exists(Kind::o_bot) && !hero->deploying() && !hero->attack && !hero->reloading_in_hand();
     if (heal_slot.tapped() || (hands_free && game.input.released(Key::X))) heal();
 
     const bool asked = weapon_slot.tapped() || game.input.released(Key::Z);
