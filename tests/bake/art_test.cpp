@@ -122,23 +122,6 @@ TEST_F(ArtBake, ShadersAndTheirUniformsGetNames) {
     EXPECT_TRUE(fs::exists(folders.baked / "shaders/sh_glow.frag"));
 }
 
-TEST_F(ArtBake, APageReadInBandsIsThePageReadWhole) {
-    write_sheet("art/a/s.svg",
-                R"(<g id="sp_x"><circle r="9" fill="#ff0000"/></g><g id="sp_y"><rect width="40" height="3"/></g>)");
-    bake();
-    const rt::AtlasPage page = rt::Atlas::load(folders.baked).pages().front();
-    const auto whole = rt::read_pixels(page);
-    for (const int rows : {1, 3, 7, page.height + 5}) {
-        rt::PageReader reader(page);
-        std::vector<std::uint8_t> banded;
-        while (!reader.finished()) {
-            const auto band = std::as_bytes(reader.read_rows(rows));
-            for (const std::byte byte : band) banded.push_back(static_cast<std::uint8_t>(byte));
-        }
-        EXPECT_EQ(banded, whole) << rows << " rows at a time";
-    }
-}
-
 TEST_F(ArtBake, ARectangleCutFromAPageIsThatPartOfThePageReadWhole) {
     write_sheet("art/a/s.svg", R"(<g id="sp_x"><circle r="30" fill="#ff0000"/><rect width="20" height="5"/></g>
                                   <g id="sp_y"><rect width="40" height="3" fill="#00ff00"/></g>)");

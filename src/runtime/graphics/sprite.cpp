@@ -78,10 +78,10 @@ const Sprite* Atlas::find(SpriteId id) const {
 }
 
 std::vector<std::uint8_t> read_pixels(const AtlasPage& page) {
-    PageReader reader(page);
-    const auto pixels = std::as_bytes(reader.read_rows(page.height));
-    std::vector<std::uint8_t> bytes(pixels.size());
-    std::memcpy(bytes.data(), pixels.data(), pixels.size());
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(page.width) * page.height);
+    PageExcerpts(page).copy({0, 0, page.width, page.height}, texels);
+    std::vector<std::uint8_t> bytes(texels.size() * sizeof(std::uint32_t));
+    std::memcpy(bytes.data(), texels.data(), bytes.size());
     return bytes;
 }
 
