@@ -31,6 +31,10 @@ int OffscreenRenderer::draw_calls() const {
     return renderer_->draw_calls();
 }
 
+int OffscreenRenderer::rows_held(int page) const {
+    return renderer_->rows_held(page);
+}
+
 std::vector<std::uint8_t> OffscreenRenderer::pixels() const {
     const std::size_t columns = width_;
     const std::size_t rows = height_;

@@ -27,6 +27,7 @@ public:
     /// Returns when the picture is finished.
     void render(const rt::DrawList& list);
     int draw_calls() const;
+    int rows_held(int page) const;
     /// Red, green and blue of the last picture, top row first.
     std::vector<std::uint8_t> pixels() const;
     void save_png(const std::filesystem::path& file) const;

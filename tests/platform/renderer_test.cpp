@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <gmock/gmock.h>
 
 #include "art/interface.hpp"
@@ -7,6 +9,7 @@
 #include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
 #include "runtime/graphics/canvas.hpp"
+#include "runtime/graphics/page_reader.hpp"
 #include "runtime/graphics/typeface.hpp"
 #include "shaders.hpp"
 
@@ -260,6 +263,115 @@ TEST_F(RendererTest, TextFillsWhatItMeasures) {
     EXPECT_NEAR(ink.right, 300 - 4, 4);
     EXPECT_NEAR(ink.centre().y, 170 - size.y / 2, 5);
     EXPECT_EQ(renderer->draw_calls(), 1);
+}
+
+/// Pages of flat pictures, each of a colour of its own, laid out on the page as the bake might have packed them.
+class HeldPagesTest : public testing::Test {
+protected:
+    struct Painted {
+        std::string name;
+        RectI texels;
+        Colour colour;
+    };
+
+    HeldPagesTest() {
+        folder.write("shaders/sh_white.frag", read_file(VK_BAKED_DIR "/shaders/sh_white.frag"));
+        canvas.emplace(atlas, typeface);
+    }
+
+    int add_page(int page_width, int page_height, const std::vector<Painted>& pictures) {
+        std::vector<std::uint32_t> texels(static_cast<std::size_t>(page_width) * page_height);
+        for (const Painted& picture : pictures) {
+            const auto rgba = std::bit_cast<std::uint32_t>(
+                std::array<std::uint8_t, 4>{picture.colour.red, picture.colour.green, picture.colour.blue, 255});
+            for (int y = picture.texels.top; y < picture.texels.bottom; ++y) {
+                std::fill_n(texels.begin() + y * page_width + picture.texels.left, picture.texels.width(), rgba);
+            }
+        }
+        std::vector<std::uint32_t> words{static_cast<std::uint32_t>(texels.size())};
+        words.insert(words.end(), texels.begin(), texels.end());
+        BakedWriter writer;
+        writer(words);
+        const auto file = folder.write("page" + std::to_string(atlas.pages().size()), writer.bytes());
+        const int page = atlas.add_page({file, page_width, page_height});
+
+        for (const Painted& picture : pictures) {
+            const RectI& at = picture.texels;
+            const Rect uv{at.left / double(page_width), at.top / double(page_height), at.right / double(page_width),
+                          at.bottom / double(page_height)};
+            const Rect quad = Rect::sized({}, {double(at.width()), double(at.height())});
+            atlas.add({.name = picture.name, .box = quad, .frames = {{page, uv, quad}}});
+        }
+        return page;
+    }
+
+    /// Each named picture, texel for pixel, at its own place on the screen; then whether each shows its colour.
+    std::vector<bool> draw(const std::vector<Painted>& pictures, std::initializer_list<int> which) {
+        canvas->begin_world(screen);
+        canvas->begin_gui(screen.size());
+        for (const int index : which) {
+            canvas->sprite(SpriteId::named(pictures[index].name), on_screen(pictures[index]));
+        }
+        renderer->render(canvas->list());
+        const std::vector<std::uint8_t> pixels = renderer->pixels();
+
+        std::vector<bool> shown;
+        for (const int index : which) {
+            const Painted& picture = pictures[index];
+            bool right = true;
+            const Vec2 corner = on_screen(picture);
+            for (int y = 1; y + 1 < picture.texels.height(); ++y) {
+                for (int x = 1; x + 1 < picture.texels.width(); ++x) {
+                    const auto pixel = pixels.begin() + ((int(corner.y) + y) * width + int(corner.x) + x) * 3;
+                    right = right && pixel[0] == picture.colour.red && pixel[1] == picture.colour.green &&
+                            pixel[2] == picture.colour.blue;
+                }
+            }
+            shown.push_back(right);
+        }
+        return shown;
+    }
+
+    /// Where it is on the page, moved clear of the screen's edge.
+    static Vec2 on_screen(const Painted& picture) { return {picture.texels.left + 20.0, picture.texels.top + 2.0}; }
+
+    const ScratchFolder folder;
+    Atlas atlas;
+    const Typeface typeface = Typeface::load(VK_BAKED_DIR);
+    std::optional<Canvas> canvas;
+    std::optional<OffscreenRenderer> renderer;
+};
+
+// The first is brought in, then unseen for more than two seconds while the second is drawn beside it; the first comes
+// back in the frame in which the third, too tall for what is left, makes the page be packed anew.
+TEST_F(HeldPagesTest, APictureUnseenForAWhileIsThereWhenItComesBackWithANewOne) {
+    const std::vector<Painted> pictures{{"sp_held_a", {1, 1, 63, 63}, Colour::rgb(0xe02020)},
+                                        {"sp_held_b", {65, 1, 127, 63}, Colour::rgb(0x20e020)},
+                                        {"sp_held_c", {1, 65, 127, 171}, Colour::rgb(0x2020e0)}};
+    const int page = add_page(128, 256, pictures);
+    renderer.emplace(folder.path(), atlas, typeface, width, height);
+
+    EXPECT_THAT(draw(pictures, {0}), testing::Each(true));
+    for (int frame = 0; frame < 150; ++frame) draw(pictures, {1});
+    EXPECT_THAT(draw(pictures, {0, 2}), testing::ElementsAre(true, true));
+    EXPECT_THAT(draw(pictures, {0, 1, 2}), testing::Each(true));
+    EXPECT_LE(renderer->rows_held(page), 256);
+}
+
+// Shelves as tall as their tallest picture cannot hold these in the page's own rows, as the bake's packing does.
+TEST_F(HeldPagesTest, ATextureIsNeverTallerThanItsPage) {
+    const std::vector<Painted> pictures{{"sp_held_tall", {1, 1, 63, 127}, Colour::rgb(0xe0e020)},
+                                        {"sp_held_top", {65, 1, 127, 63}, Colour::rgb(0xe020e0)},
+                                        {"sp_held_low", {65, 65, 127, 127}, Colour::rgb(0x20e0e0)}};
+    const int page = add_page(128, 128, pictures);
+    renderer.emplace(folder.path(), atlas, typeface, width, height);
+
+    EXPECT_THAT(draw(pictures, {0, 1, 2}), testing::Each(true));
+    EXPECT_LE(renderer->rows_held(page), 128);
+    for (int frame = 0; frame < 150; ++frame) draw(pictures, {2});
+    EXPECT_THAT(draw(pictures, {1, 2}), testing::Each(true));
+    EXPECT_THAT(draw(pictures, {0, 1, 2}), testing::Each(true));
+    EXPECT_LE(renderer->rows_held(page), 128);
 }
 
 }  // namespace

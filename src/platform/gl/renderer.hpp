@@ -19,6 +19,8 @@ public:
     void render(const rt::DrawList& list, rt::Vec2 window_pixels);
     /// Of the last frame.
     int draw_calls() const { return draw_calls_; }
+    /// Rows of the atlas page's width that its texture takes up.
+    int rows_held(int page) const { return pages_.rows_held(page); }
 
 private:
     /// The pixels of a surface.

@@ -24,7 +24,8 @@ constexpr std::int64_t frames_kept = 120;
 /// How often the pages are looked over for pictures to let go of.
 constexpr std::int64_t frames_between_sweeps = 60;
 
-/// A texture is made this much taller than what it holds, so that a few new pictures fit without packing again...
+/// A texture is made this much taller than what it holds, up to its page's height, so that a few new pictures fit
+/// without packing again...
 constexpr double room_to_grow = 1.5;
 constexpr int rows_at_a_time = 64;
 
@@ -134,10 +135,14 @@ std::span<const rt::Quad> Pages::place(const rt::Picture& picture) {
         for (int quad = batch.first; quad < batch.first + batch.count; ++quad) {
             const int spot = spot_for(page, picture.quads[quad]);
             quad_spots_[quad] = {index, spot};
-            const int sprite = page.spots[spot].sprite;
-            if (page.spots[spot].there()) continue;
-            if (sprite < 0) want(index, spot);
-            for (const SpotOf& frame : sprite < 0 ? std::span<const SpotOf>() : spots_of_sprite_[sprite]) {
+            Spot& drawn = page.spots[spot];
+            // Seen before anything is brought in, so that making room for the new keeps what this frame draws.
+            if (drawn.there()) {
+                drawn.last_seen = frame_;
+                continue;
+            }
+            if (drawn.sprite < 0) want(index, spot);
+            for (const SpotOf& frame : drawn.sprite < 0 ? std::span<const SpotOf>() : spots_of_sprite_[drawn.sprite]) {
                 want(frame.page, frame.spot);
             }
         }
@@ -151,8 +156,7 @@ std::span<const rt::Quad> Pages::place(const rt::Picture& picture) {
         const auto [index, at] = quad_spots_[quad];
         if (index < 0) continue;
         const Page& page = pages_[index];
-        Spot& spot = pages_[index].spots[at];
-        spot.last_seen = frame_;
+        const Spot& spot = page.spots[at];
         const double shift_x = spot.x - spot.texels.left;
         const double shift_y = spot.y - spot.texels.top;
         for (rt::Vertex& corner : placed_[quad]) {
@@ -171,6 +175,8 @@ void Pages::bring_in(int index) {
         page.texture && std::ranges::all_of(wanted, [&](int spot) { return shelve(page, page.spots[spot]); });
     if (all_fit) return upload(index, wanted);
 
+    // Those that found a place before one did not are laid out again with the rest, once.
+    for (const int spot : wanted) page.spots[spot].x = page.spots[spot].y = -1;
     std::vector<int> keep = wanted;
     for (int spot = 0; spot < std::ssize(page.spots); ++spot) {
         if (page.spots[spot].there() && fresh(page.spots[spot])) keep.push_back(spot);
@@ -179,6 +185,11 @@ void Pages::bring_in(int index) {
 }
 
 bool Pages::shelve(Page& page, Spot& spot) {
+    if (page.as_baked) {
+        spot.x = spot.texels.left;
+        spot.y = spot.texels.top;
+        return true;
+    }
     const int width = spot.texels.width();
     const int height = spot.texels.height();
     Shelf* best = nullptr;
@@ -198,13 +209,14 @@ bool Pages::shelve(Page& page, Spot& spot) {
     return true;
 }
 
-/// Lays out the spots on a texture of their own, tallest first, and forgets every other.
+/// Lays out the spots on a texture of their own, tallest first, and forgets every other. Shelves waste rows that
+/// the bake's packing does not, so those that need more rows than the page has lie as the page has them instead.
 void Pages::repack(int index, std::span<const int> keep) {
     Page& page = pages_[index];
     page.texture = {};
     page.shelves.clear();
     page.packed_height = 0;
-    page.texture_height = page.height * 4;  // room enough to find out how much is needed
+    page.as_baked = false;
     for (Spot& spot : page.spots) spot.x = spot.y = -1;
     if (keep.empty()) {
         page.texture_height = 0;
@@ -213,11 +225,22 @@ void Pages::repack(int index, std::span<const int> keep) {
 
     std::vector<int> order(keep.begin(), keep.end());
     std::ranges::sort(order, std::greater{}, [&](int spot) { return page.spots[spot].texels.height(); });
-    for (const int spot : order) shelve(page, page.spots[spot]);
-    page.texture_height = std::min(round_up(page.packed_height * room_to_grow), std::max(page.height, 1) * 2);
-    page.texture_height = std::max(page.texture_height, page.packed_height);
+    page.texture_height = page.height;
+    if (std::ranges::all_of(order, [&](int spot) { return shelve(page, page.spots[spot]); })) {
+        page.texture_height = std::min(round_up(page.packed_height * room_to_grow), page.height);
+    } else {
+        lay_as_baked(page, order);
+    }
     page.texture = make_texture(GL_RGBA, page.width, page.texture_height, nullptr);
     upload(index, order);
+}
+
+void Pages::lay_as_baked(Page& page, std::span<const int> spots) {
+    page.as_baked = true;
+    page.shelves.clear();
+    page.texture_height = page.height;
+    for (Spot& spot : page.spots) spot.x = spot.y = -1;
+    for (const int spot : spots) shelve(page, page.spots[spot]);
 }
 
 void Pages::upload(int index, std::span<const int> spots) {

@@ -21,7 +21,9 @@ Texture make_texture(GLenum format, int width, int height, const void* pixels);
 /// The atlas's pages, each held by a texture of the pictures on it that were drawn of late. A room draws a fraction
 /// of each page that it uses, and a whole page costs a driver that draws in software as much memory as it holds.
 /// A picture is brought in with all the frames of its sprite the first time that it is drawn, so an animation reads
-/// the page once; those that have gone unseen for a while are let go, a page at a time.
+/// the page once; those that have gone unseen for a while are let go, a page at a time. Whatever a frame draws is
+/// on its texture when it is drawn, and no texture is taller than its page: pictures that shelves cannot fit in
+/// that lie where the page has them.
 class Pages {
 public:
     Pages(const rt::Atlas& atlas, const rt::Typeface& typeface);
@@ -34,6 +36,8 @@ public:
 
     /// Once a frame, after it is drawn.
     void end_frame();
+    /// What the page's texture takes up, in rows of the page's width.
+    int rows_held(int index) const { return pages_.at(index).texture ? pages_.at(index).texture_height : 0; }
 
 private:
     /// A picture on the baked page, with a texel around it that smooth filtering reads.
@@ -63,6 +67,7 @@ private:
 
         Texture texture;
         int texture_height = 0;
+        bool as_baked = false;  ///< Every picture lies where the page has it, rather than on a shelf.
         std::vector<Shelf> shelves;
         int packed_height = 0;
         std::vector<int> wanted;                   ///< Spots to bring in before this frame draws.
@@ -80,6 +85,7 @@ private:
     void bring_in(int index);
     bool shelve(Page& page, Spot& spot);
     void repack(int index, std::span<const int> keep);
+    void lay_as_baked(Page& page, std::span<const int> spots);
     void upload(int index, std::span<const int> spots);
     bool fresh(const Spot& spot) const;
     void let_go_of_unseen();
