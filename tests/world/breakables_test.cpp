@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include <gtest/gtest.h>
 
 #include "art/combat.hpp"
@@ -60,6 +62,37 @@ TEST(Breakables, EveryRespawnerAnswersTheLossOfTheLastBox) {
     room.game.first<o_box>()->hit(3, Blow::bullet);
     room.step(2);
     EXPECT_EQ(room.game.count(Kind::o_box), 2);
+}
+
+TEST(Breakables, OnlyABrittleBoxWearsOldBoardsWholeAndDamagedAndBreaksIntoThem) {
+    const std::unordered_set<SpriteId> panels{sp_box_part_1, sp_box_part_2, sp_box_part_3, sp_box_part_4};
+    const std::unordered_set<SpriteId> boards{sp_brittle_box_part_1, sp_brittle_box_part_2, sp_brittle_box_part_3,
+                                              sp_box_part_2};
+    struct Case {
+        const char* placed;
+        SkinId skin;
+        const std::unordered_set<SpriteId>& debris;
+    };
+    for (const Case& box : {Case{"o_box 5000 2000", {}, panels},
+                            {"o_box 5000 2000 brittle=true", skin::brittle, boards},
+                            {"o_box_create 5000 1500", {}, panels}}) {
+        SCOPED_TRACE(box.placed);
+        TestRoom room({.objects = {box.placed}});
+        room.step(30);
+        auto* made = room.game.first<o_box>();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->skeleton.skin(), box.skin);
+
+        made->hit(1, Blow::melee);
+        EXPECT_EQ(made->skeleton.attachment(slot::barrel), attachment::box_break);
+        EXPECT_EQ(made->skeleton.skin(), box.skin);
+        made->hit(2, Blow::melee);
+        room.step();
+
+        std::unordered_set<SpriteId> thrown;
+        room.game.each<Instance>(Kind::o_break_parts, [&](const Instance& piece) { thrown.insert(piece.sprite()); });
+        EXPECT_EQ(thrown, box.debris);
+    }
 }
 
 TEST(Breakables, AVentBarsTheWayUntilItBreaksAndLetsItsEnemyOut) {

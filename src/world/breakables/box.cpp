@@ -8,13 +8,26 @@
 namespace vk {
 namespace {
 
-constexpr std::array parts{sp_box_part_1, sp_box_part_2, sp_box_part_3, sp_box_part_4};
-constexpr Stuff panelling{3, attachment::box_break, false, parts, sp_box_part_2, std::span(parts).last(2)};
+constexpr std::array panels{sp_box_part_1, sp_box_part_2, sp_box_part_3, sp_box_part_4};
+constexpr Stuff panelling{3, attachment::box_break, false, panels, sp_box_part_2, std::span(panels).last(2)};
+// Its brackets are the steel box's.
+constexpr std::array boards{sp_brittle_box_part_1, sp_brittle_box_part_2, sp_brittle_box_part_3, sp_box_part_2};
+constexpr Stuff boarding{3, attachment::box_break, false, boards, sp_brittle_box_part_2, std::span(boards).last(2)};
 constexpr Falloff falloff{2000, 500};
 
 }  // namespace
 
 o_box::o_box(Game& game) : Breakable(game, panelling) {}
+
+void o_box::read_settings(Settings& settings) {
+    settings.read("brittle", brittle);
+}
+
+void o_box::create() {
+    if (!brittle) return;
+    make_of(boarding);
+    skeleton.set_skin(skin::brittle);
+}
 
 void o_box::step() {
     fall_and_move();

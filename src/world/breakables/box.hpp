@@ -4,13 +4,18 @@
 
 namespace vk {
 
-/// The hero pushes it, stands on it and weighs plates down with it.
+/// The hero pushes it, stands on it and weighs plates down with it. A brittle one bars a way and is there to be broken,
+/// so it wears old boards and breaks into them; it is pushed and stood on all the same.
 class o_box final : public Breakable {
 public:
     static constexpr Kind object_index = Kind::o_box;
     explicit o_box(Game& game);
 
+    void read_settings(Settings& settings) override;
+    void create() override;
     void step() override;
+
+    bool brittle = false;
 
 private:
     void fall_and_move();

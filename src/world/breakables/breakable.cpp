@@ -32,10 +32,10 @@ constexpr Reaction reaction_to(Blow blow) {
 
 }  // namespace
 
-Breakable::Breakable(Game& game, const Stuff& stuff) : Actor(game), hp(stuff.hp_max), stuff_(stuff) {}
+Breakable::Breakable(Game& game, const Stuff& stuff) : Actor(game), hp(stuff.hp_max), stuff_(&stuff) {}
 
 void Breakable::hit(double damage, Blow blow) {
-    const bool was_whole = hp >= stuff_.hp_max;
+    const bool was_whole = hp >= stuff_->hp_max;
     const bool was_standing = hp > 0;
     hp -= damage;
     sound_hit(blow);
@@ -46,9 +46,9 @@ void Breakable::hit(double damage, Blow blow) {
         flash = 5;
         skeleton.restart(anim::hit);
     }
-    if (was_whole && damage > 0) skeleton.set_attachment(slot::barrel, stuff_.damaged);
-    if (hp == 2 && stuff_.first_chip) shed(stuff_.first_chip, 15);
-    if (hp == 1) shed(game.random.choose_from(stuff_.later_chips), 15);
+    if (was_whole && damage > 0) skeleton.set_attachment(slot::barrel, stuff_->damaged);
+    if (hp == 2 && stuff_->first_chip) shed(stuff_->first_chip, 15);
+    if (hp == 1) shed(game.random.choose_from(stuff_->later_chips), 15);
 }
 
 /// A blade's last blow, and a barrel's last bullet, strike or spike, break it without a flinch. A lit fuse flashes by
@@ -70,13 +70,13 @@ bool Breakable::reels_from(Blow blow) const {
 void Breakable::sound_hit(Blow blow) const {
     const Reaction reaction = reaction_to(blow);
     if (reaction.clangs) {
-        const SoundId sound = stuff_.metal ? snd_melee_impact_metal : snd_melee_impact;
+        const SoundId sound = stuff_->metal ? snd_melee_impact_metal : snd_melee_impact;
         game.audio.play(sound, {.priority = reaction.priority, .pitch = varied_pitch()});
     } else if (blow == Blow::turret_bullet) {
         // A wall turret may hammer at a box for ever, so this one does not carry far.
         play_while_hero_lives(snd_box_hit, {1000, 500}, {.pitch = varied_pitch()});
-    } else if (blow != Blow::explosion || stuff_.heard_in_a_blast) {
-        const SoundId sound = stuff_.metal ? snd_barrel_hit : snd_box_hit;
+    } else if (blow != Blow::explosion || stuff_->heard_in_a_blast) {
+        const SoundId sound = stuff_->metal ? snd_barrel_hit : snd_box_hit;
         const bool rings = is(Kind::o_barrel) && !reaction.sparks;
         play_at(
             sound, hit_falloff,
@@ -86,7 +86,7 @@ void Breakable::sound_hit(Blow blow) const {
 
 void Breakable::shed(SpriteId part, int least_lift) {
     o_break_parts& piece = throw_debris(game, part, {x, y - 100});
-    if (!stuff_.sheds_forward) return;
+    if (!stuff_->sheds_forward) return;
     piece.v_speed = game.random.whole(-20, -least_lift);
     piece.h_speed = game.random.whole(3, 10);
 }
@@ -96,7 +96,7 @@ void Breakable::step() {
 }
 
 void Breakable::shatter() {
-    for (const SpriteId part : stuff_.parts) shed(part, 10);
+    for (const SpriteId part : stuff_->parts) shed(part, 10);
     destroy();
 }
 

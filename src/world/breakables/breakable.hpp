@@ -30,6 +30,8 @@ protected:
     void shatter();
     /// Nothing sounds after the hero's death.
     void play_while_hero_lives(SoundId sound, Falloff falloff, const Playback& playback = {}) const;
+    /// For one whose settings say what it is made of. Its health stays what the first stuff gave it.
+    void make_of(const Stuff& stuff) { stuff_ = &stuff; }
 
     int flash = 0;
 
@@ -39,7 +41,7 @@ private:
     void sound_hit(Blow blow) const;
     void shed(SpriteId part, int least_lift);
 
-    const Stuff& stuff_;
+    const Stuff* stuff_;
 };
 
 }  // namespace vk
