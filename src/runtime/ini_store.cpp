@@ -212,7 +212,8 @@ void IniStore::load() {
     constexpr const char* not_a_file = "it is not a regular file";
     struct stat found {};
     if (::stat(file_.c_str(), &found) != 0) {
-        if (errno != ENOENT) unreadable(std::generic_category().message(errno));
+        // On a way through something that is no folder there is no file either, and nothing to leave alone.
+        if (errno != ENOENT && errno != ENOTDIR) unreadable(std::generic_category().message(errno));
         return;
     }
     if (!S_ISREG(found.st_mode)) return unreadable(not_a_file);
