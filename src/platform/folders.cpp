@@ -22,15 +22,31 @@ fs::path adopt(char* path) {
     return path ? path : "";
 }
 
+struct DataHome {
+    fs::path path;
+    bool chosen = false;  ///< By XDG_DATA_HOME, and not by the home folder.
+};
+
 /// Where the desktop keeps each player's data: empty only for a player with no home at all.
-fs::path data_home() {
-    if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && *chosen) return chosen;
+DataHome data_home() {
+    if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && *chosen) return {chosen, true};
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* account = ::getpwuid(::getuid());
         home = account ? account->pw_dir : nullptr;
     }
-    return home && *home ? fs::path(home) / ".local" / "share" : fs::path();
+    return {home && *home ? fs::path(home) / ".local" / "share" : fs::path()};
+}
+
+/// The first of the folders on the way to the save folder that is there but is no folder, if any is.
+fs::path not_a_folder_on_the_way(const fs::path& folder) {
+    for (fs::path step = folder; !step.empty(); step = step.parent_path()) {
+        std::error_code unknown;
+        const auto type = fs::status(step, unknown).type();
+        if (type != fs::file_type::not_found) return type == fs::file_type::directory ? fs::path() : step;
+        if (step == step.parent_path()) break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -47,7 +63,7 @@ fs::path find_baked_assets() {
 }
 
 fs::path save_file_path(std::string_view name) {
-    const fs::path home = data_home();
+    const auto [home, chosen] = data_home();
     if (home.empty()) {
         std::cerr << "neither XDG_DATA_HOME nor HOME says where to save: nothing will be saved\n";
         return {};
@@ -56,6 +72,17 @@ fs::path save_file_path(std::string_view name) {
     const fs::path folder = home / folder_name;
     std::error_code not_made;
     fs::create_directories(folder, not_made);
+    if (!not_made) return folder / name;
+    const fs::path in_the_way = not_a_folder_on_the_way(folder);
+    if (in_the_way.empty()) {
+        std::cerr << "the save folder " << folder.string() << " cannot be made (" << not_made.message()
+                  << "): nothing will be saved until it can be\n";
+    } else {
+        const bool named = chosen && in_the_way == home;
+        std::cerr << (named ? "XDG_DATA_HOME is " + home.string() + ", which" : in_the_way.string())
+                  << " is not a folder: the save folder cannot be made in it, and nothing will be saved until it is "
+                     "one\n";
+    }
     return folder / name;
 }
 

@@ -100,14 +100,13 @@ void sync_folder(const fs::path& folder) {
     ::close(descriptor);
 }
 
-/// The new content is on the disk before it takes the old one's name, so a crash leaves one or the other, whole. A link
-/// stays a link: the file that it leads to is the one replaced, beside itself, with the access that it had.
-void replace_file(const fs::path& path, std::string_view content) {
-    const fs::path target = followed(path);
+/// The new content is on the disk before it takes the old one's name, so a crash leaves one or the other, whole. It
+/// takes the access of the file named by `access_of`, where there is one.
+void write_in_one_move(const fs::path& target, std::string_view content, const fs::path& access_of) {
     const fs::path temporary = target.string() + ".tmp";
     try {
         const File copy(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        copy.take_access_of(target);
+        copy.take_access_of(access_of);
         copy.write_through(content);
         fs::rename(temporary, target);
     } catch (const std::system_error&) {
@@ -115,6 +114,19 @@ void replace_file(const fs::path& path, std::string_view content) {
         throw;
     }
     sync_folder(target.parent_path());
+}
+
+/// Where a save that could not be read whole is kept, beside the file that it was.
+fs::path aside(const fs::path& target) {
+    return target.string() + ".damaged";
+}
+
+/// Anything by that name, even a link that leads nowhere.
+bool is_there(const fs::path& path) {
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) == 0) return true;
+    if (errno != ENOENT) fail();
+    return false;
 }
 
 /// How a line stands to the sections: it may open one, or try to and fail.
@@ -129,20 +141,41 @@ Opens what_opens(std::string_view line) {
     return blank ? Opens::unnamed_section : Opens::section;
 }
 
+/// Whether the parser takes the whole line: a blank, a comment, a section's name with nothing after it, or a key with a
+/// name and a value, which may be empty or make no sense.
+bool parses_whole(std::string_view line, Opens opens) {
+    constexpr std::string_view blanks = " \t";
+    const auto start = line.find_first_not_of(blanks);
+    if (start == std::string_view::npos || line[start] == ';' || line[start] == '#') return true;
+    if (opens == Opens::section) return line.find_first_not_of(blanks, line.find(']') + 1) == std::string_view::npos;
+    const auto equals = line.find('=');
+    return opens == Opens::nothing && equals != std::string_view::npos && equals > start;
+}
+
+struct Parsed {
+    std::string lines;
+    bool whole = true;
+};
+
 /// A zero byte would make the parser lose the lines after it too. The lines under a section's name that cannot be read
-/// belong to no section: the parser would put them in the one above, over values that are sound.
-std::string without_broken_lines(std::string_view content) {
-    std::string kept;
+/// belong to no section: the parser would put them in the one above, over values that are sound. The file is whole
+/// when no line is lost, to this or to the parser.
+Parsed without_broken_lines(std::string_view content) {
+    constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";  // some editors start a file with it; the parser drops it
+    if (content.starts_with(utf8_mark)) content.remove_prefix(utf8_mark.size());
+    Parsed parsed;
     bool in_unnamed_section = false;
     while (!content.empty()) {
         const auto line = content.substr(0, content.find_first_of("\r\n"));
         content.remove_prefix(std::min(line.size() + 1, content.size()));
         const Opens opens = what_opens(line);
         if (opens != Opens::nothing) in_unnamed_section = opens == Opens::unnamed_section;
-        if (line.empty() || line.find('\0') != std::string_view::npos || in_unnamed_section) continue;
-        (kept += line) += '\n';
+        const bool broken = line.find('\0') != std::string_view::npos || in_unnamed_section;
+        if (broken || !parses_whole(line, opens)) parsed.whole = false;
+        if (line.empty() || broken) continue;
+        (parsed.lines += line) += '\n';
     }
-    return kept;
+    return parsed;
 }
 
 void report(const std::string& line) {
@@ -172,24 +205,35 @@ IniStore::~IniStore() = default;
 
 void IniStore::load() {
     const auto unreadable = [this](const std::string& why) {
-        unreadable_ = true;
+        found_ = Found::unreadable;
         report(fmt::format("cannot read {} ({}): it is left as it is, and nothing will be saved", file_.string(), why));
     };
     // Only a file is opened: a folder, a pipe, a device or a socket in its place is left alone.
     constexpr const char* not_a_file = "it is not a regular file";
     struct stat found {};
     if (::stat(file_.c_str(), &found) != 0) {
-        if (errno != ENOENT) unreadable(std::generic_category().message(errno));
+        // On a way through something that is no folder there is no file either, and nothing to leave alone.
+        if (errno != ENOENT && errno != ENOTDIR) unreadable(std::generic_category().message(errno));
         return;
     }
     if (!S_ISREG(found.st_mode)) return unreadable(not_a_file);
     try {
         const File file(file_, O_RDONLY);
         if (!file.is_regular()) return unreadable(not_a_file);
-        if (entries_->ini.LoadData(without_broken_lines(file.read())) < 0) fail(EILSEQ);
+        std::string content = file.read();
+        const Parsed parsed = without_broken_lines(content);
+        if (entries_->ini.LoadData(parsed.lines) < 0) fail(EILSEQ);
         committed_ = entries_->printed();
+        if (!parsed.whole) {
+            found_ = Found::in_part;
+            read_in_part_ = std::move(content);
+        }
     } catch (const std::system_error& error) {
-        unreadable(error.code().message());
+        if (error.code().value() == EFBIG) {
+            found_ = Found::too_large;
+        } else {
+            unreadable(error.code().message());
+        }
     }
 }
 
@@ -228,13 +272,47 @@ void IniStore::remove_section(std::string_view section) {
     entries_->ini.Delete(std::string(section).c_str(), nullptr);
 }
 
+std::optional<std::filesystem::path> IniStore::set_aside(const std::filesystem::path& target) {
+    const fs::path copy = aside(target);
+    const std::string_view fault = found_ == Found::too_large ? "is too large to be a save" : "could not be read whole";
+    fs::path access_of = target;
+    try {
+        if (is_there(copy)) {
+            report(fmt::format("{} {}, and it is saved over: an earlier damaged save is kept as {}, and not replaced",
+                               file_.string(), fault, copy.string()));
+        } else if (found_ == Found::in_part) {
+            write_in_one_move(copy, read_in_part_, target);
+            report(fmt::format("{} {}: a copy of it is kept as {} before it is saved over", file_.string(), fault,
+                               copy.string()));
+        } else if (is_there(target)) {
+            // Moved, not copied: it could be any size, and the disk may have no room for a second one.
+            fs::rename(target, copy);
+            access_of = copy;
+            report(fmt::format("{} {}: it is moved to {}, so that the game can save again", file_.string(), fault,
+                               copy.string()));
+        }
+    } catch (const std::system_error& error) {
+        // Only this save is lost. Written over, the file would lose for good what could not be read of it.
+        report(fmt::format("cannot keep {}, which {}, as {} ({}): it is left as it is, and nothing is saved",
+                           file_.string(), fault, copy.string(), error.code().message()));
+        return std::nullopt;
+    }
+    found_ = Found::whole;
+    read_in_part_ = {};
+    return access_of;
+}
+
 bool IniStore::commit() {
     if (file_.empty()) return true;
     std::string content = entries_->printed();
     if (content == committed_) return true;
-    if (unreadable_) return false;
+    if (found_ == Found::unreadable) return false;
     try {
-        replace_file(file_, content);
+        // A link stays a link: the file that it leads to is the one replaced, beside itself, with the access it had.
+        const fs::path target = followed(file_);
+        const auto access_of = found_ == Found::whole ? target : set_aside(target);
+        if (!access_of) return false;
+        write_in_one_move(target, content, *access_of);
     } catch (const std::system_error& error) {
         std::error_code unknown;
         const bool kept = fs::is_regular_file(file_, unknown);

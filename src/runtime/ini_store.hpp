@@ -9,8 +9,8 @@
 namespace rt {
 
 /// Numbers and texts by section and key, kept in one ini file. Keys that nobody asks for are kept as they are, and keys
-/// under a section's name that cannot be read are lost. No fault of the file stops or holds up the game: each is
-/// reported in one line on standard error.
+/// under a section's name that cannot be read are lost, but for the copy of the file that the first commit keeps. No
+/// fault of the file stops or holds up the game: each is reported in one line on standard error.
 class IniStore {
 public:
     /// Reads the file, if there is one. Anything else in its place counts as a file that could not be read. With the
@@ -31,18 +31,26 @@ public:
 
     /// Replaces the file in one move, if anything has changed, keeping its access; where it is a link, the file that
     /// the link leads to. On failure the old file stays whole, the values stay in memory and the next commit tries
-    /// again. A file that is there but could not be read is never replaced.
+    /// again. A file that is there but could not be read is never replaced. One that was read in part is first copied
+    /// beside itself, with `.damaged` added to its name, and one too large to read is moved there. Only the first is
+    /// kept: a later one is saved over, and the copy stays as it is. One that cannot be kept is not saved over.
     bool commit();
 
 private:
     struct Entries;
 
+    /// How the file stood when it was read. Whole, every line of it was a blank, a comment, a section's name or a key.
+    enum class Found { whole, in_part, too_large, unreadable };
+
     void load();
+    /// Where the access of the save is now: empty where the file could not be kept.
+    std::optional<std::filesystem::path> set_aside(const std::filesystem::path& target);
 
     std::filesystem::path file_;
     std::unique_ptr<Entries> entries_;
     std::string committed_;
-    bool unreadable_ = false;
+    Found found_ = Found::whole;
+    std::string read_in_part_;  ///< As it was on the disk, until it is kept.
 };
 
 }  // namespace rt

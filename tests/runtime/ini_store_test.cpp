@@ -1,6 +1,7 @@
 #include "runtime/ini_store.hpp"
 
 #include <algorithm>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <sys/socket.h>
@@ -57,6 +58,91 @@ TEST(IniStore, KeysUnderASectionNameThatCannotBeReadAreLostNotMoved) {
     EXPECT_EQ(store.number("game", "level"), std::nullopt);
     EXPECT_EQ(store.number("", "hp"), std::nullopt);
     EXPECT_EQ(store.number("settings", "sound"), 1);
+}
+
+TEST(IniStore, ASaveNotReadWholeIsKeptBesideItOnceAndThenSavedOver) {
+    const std::string sound = "[savegame]\ngear=5\n";
+    std::string noise(std::size_t{1} << 20U, '\0');
+    std::ranges::generate(noise, [random = std::mt19937(7)]() mutable { return static_cast<char>(random()); });
+    const std::string too_large = sound + std::string(std::size_t{4} << 20U, '9');
+    struct Case {
+        const char* damage;
+        std::string old;
+        std::optional<double> gear;     // as read, and as saved back
+        std::optional<double> weapons;  // as read
+        std::string earlier_copy;       // beside the save already
+        bool copied;
+    };
+    for (const Case& test : {
+             Case{"a stray header", sound + "[header\nweapons=3\n[save_settings]\nsound=1\n", 5, {}, "", true},
+             {"a line that is not a key", sound + "weapons 3\n", 5, {}, "", true},
+             {"text after a section's name", "[savegame] gear=5\nweapons=3\n", {}, 3, "", true},
+             {"random bytes", sound + noise, 5, {}, "", true},
+             {"over the size limit", too_large, {}, {}, "", true},
+             {"nothing lost", "\xEF\xBB\xBF; mine\n[savegame]\r\n  gear = 5\n\nhp=0\nweapons=\nweapons=3\n", 5, 3, "",
+              false},
+             {"a stray header, with an earlier copy", sound + "[header\nweapons=3\n", 5, {}, "earlier", false},
+             {"over the size limit, with an earlier copy", too_large, {}, {}, "earlier", false},
+         }) {
+        const ScratchFolder folder;
+        const auto file = folder.write("save.ini", test.old);
+        const auto copy = folder.path() / "save.ini.damaged";
+        if (!test.earlier_copy.empty()) folder.write(copy.filename(), test.earlier_copy);
+        constexpr auto private_access = fs::perms::owner_read | fs::perms::owner_write;
+        fs::permissions(file, private_access);
+
+        testing::internal::CaptureStderr();
+        IniStore store(file);
+        EXPECT_EQ(store.number("savegame", "gear"), test.gear) << test.damage;
+        EXPECT_EQ(store.number("savegame", "weapons"), test.weapons) << test.damage;
+        for (const int hp : {4, 3}) {
+            store.write("savegame", "hp", hp);
+            EXPECT_TRUE(store.commit()) << test.damage;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        const IniStore saved(file);
+        EXPECT_EQ(saved.number("savegame", "hp"), 3) << test.damage;
+        EXPECT_EQ(saved.number("savegame", "gear"), test.gear) << test.damage;
+        EXPECT_EQ(fs::status(file).permissions(), private_access) << test.damage;
+        const std::string kept = test.copied ? test.old : test.earlier_copy;
+        EXPECT_EQ(fs::exists(copy), !kept.empty()) << test.damage;
+        EXPECT_TRUE((fs::exists(copy) ? read_file(copy) : "") == kept) << test.damage;  // may be megabytes
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), kept.empty() ? 1 : 2) << test.damage;
+        if (kept.empty()) {
+            EXPECT_EQ(said, "") << test.damage;
+        } else {
+            EXPECT_THAT(said, HasSubstr(copy.string())) << test.damage;
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        }
+        if (test.copied) {
+            EXPECT_EQ(fs::status(copy).permissions(), private_access) << test.damage;
+        }
+    }
+}
+
+TEST(IniStore, ASaveNotReadWholeIsNotSavedOverUntilItIsKept) {
+    const ScratchFolder folder;
+    const std::string damaged = "[a]\nhp=3\n[b\nlevel=2\n";
+    const auto file = folder.write("save.ini", damaged);
+    const auto copy = folder.path() / "save.ini.damaged";
+    fs::create_symlink("/dev/full", copy.string() + ".tmp");
+    IniStore store(file);
+    store.write("a", "hp", 4);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.commit());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("cannot keep " + file.string()));
+    EXPECT_THAT(said, HasSubstr("nothing is saved"));
+    EXPECT_EQ(read_file(file), damaged);
+    EXPECT_FALSE(fs::exists(copy));
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(store.commit());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read_file(copy), damaged);
+    EXPECT_EQ(IniStore(file).number("a", "hp"), 4);
 }
 
 TEST(IniStore, WritesOnlyWhenSomethingChanged) {

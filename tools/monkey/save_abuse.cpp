@@ -81,10 +81,15 @@ void play_damaged_saves(int count, std::uint64_t seed) {
             std::filesystem::remove(folder.path() / file_name);
             sound = sound_save(folder, seed + i);
         }
-        Rehearsal play({.save_file = folder.write(file_name, damaged(sound, random))});
+        const auto kept = folder.path() / (std::string(file_name) + ".damaged");
+        std::filesystem::remove(kept);
+        const std::string damage = damaged(sound, random);
+        Rehearsal play({.save_file = folder.write(file_name, damage)});
         LOAD(play.game);
         play.enter(play.game.flow.target_room);
         Monkey(play, seed + i).play(seconds(1));
+        if (std::filesystem::exists(kept) && read(kept) != damage)
+            throw std::runtime_error("the copy kept of a damaged save is not what it was");
     }
 }
 
