@@ -49,10 +49,8 @@ void add_effects(Catalogue& kinds) {
     kinds.add<Burst>(Kind::o_fx_impact_bullet, {.sprite = sp_wall_flash, .depth = layer::Player});
     kinds.add<Burst>(Kind::o_fx_impact, {.sprite = sp_hit_flash, .depth = layer::Explosion});
     kinds.add<Burst>(Kind::o_fx_sparks, {.depth = layer::Objects});
-    // The two great blasts flare over the foreground and through the darkness.
-    constexpr int blast_depth = -1000;
-    kinds.add<Burst>(Kind::o_fx_poison_explosion, {.depth = blast_depth});
-    kinds.add<Burst>(Kind::o_fx_explosion, {.sprite = sp_fireball, .depth = blast_depth});
+    kinds.add<Burst>(Kind::o_fx_poison_explosion, {.depth = layer::Blasts});
+    kinds.add<Burst>(Kind::o_fx_explosion, {.sprite = sp_fireball, .depth = layer::Blasts});
     for (const Kind kind : {Kind::o_fx_circle_explosion, Kind::o_fx_circle_small_explosion}) {
         kinds.add<Burst>(kind, {.sprite = sp_fireball, .depth = layer::Explosion});
     }

@@ -60,7 +60,7 @@ void add_weapons(Catalogue& kinds) {
     kinds.add<o_bullet_boss>(shot(sp_bullet_boss, {Kind::o_player}));
     kinds.add<o_bullet_turret_wall>(shot(sp_bullet_turret_wall, {Kind::o_player, Kind::o_box}));
     kinds.add<o_turret_wall>({.rig = rig_turret_wall, .depth = layer::Objects});
-    kinds.add<Burst>(Kind::o_fx_enemy_explosion, {.depth = layer::Explosion});
+    kinds.add<Burst>(Kind::o_fx_enemy_explosion, {.depth = layer::Blasts});
 }
 
 void add_triggers(Catalogue& kinds) {

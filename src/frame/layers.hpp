@@ -31,6 +31,7 @@ constexpr int FG = 20;
 constexpr int Light = 10;  ///< The darkness lies over everything farther back.
 constexpr int Interface = 0;
 constexpr int Prompts = -1000;
+constexpr int Blasts = -1000;  ///< The great blasts flare over the foreground and through the darkness.
 constexpr int Camera = -5000;
 constexpr int Fader = -10000;
 

@@ -54,8 +54,9 @@ TEST(Explosions, TheGreatBlastsFlareOverTheForegroundAndTheDarkness) {
     TestRoom room;
     fireball(room.game, {2000, 1900});
     room.game.create(Kind::o_fx_poison_explosion, {2500, 1900});
+    room.game.create(Kind::o_fx_enemy_explosion, {3000, 1900});
     const int darkness = room.game.first(Kind::obj_light_ctrl)->depth;
-    for (const Kind blast : {Kind::o_fx_explosion, Kind::o_fx_poison_explosion}) {
+    for (const Kind blast : {Kind::o_fx_explosion, Kind::o_fx_poison_explosion, Kind::o_fx_enemy_explosion}) {
         ASSERT_TRUE(room.game.exists(blast));
         EXPECT_LT(room.game.first(blast)->depth, std::min(darkness, layer::FG));
     }
