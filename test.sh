@@ -36,7 +36,7 @@ for preset in "${presets[@]}"; do
     echo "== The installed game in a window ($preset)"
     cmake --install "$build" --prefix "$prefix/$preset" >/dev/null
     scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 1920x1080 1152x648
-    scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 1600x1200 1152x864
+    scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 1600x1200 1152x864 silent
 done
 
 echo "All passed."

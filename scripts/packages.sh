@@ -41,11 +41,13 @@ need_packages() {
             echo "Packages are missing and there is no sudo. As root, run: $install" >&2
             return 1
         fi
-        echo "Installing with sudo: ${missing[*]}"
-        if ! sudo --validate; then
+        # Nothing is said to be under way before sudo has let us in. It asks for a password only where it wants one.
+        echo "These packages are missing: ${missing[*]}"
+        if ! sudo --validate --prompt="To install them, sudo asks for the password of %p: "; then
             echo "sudo was refused, so nothing was installed. An administrator must run: sudo $install" >&2
             return 1
         fi
+        echo "Installing them with sudo."
         as_root=(sudo)
         again="sudo $install"
     fi

@@ -13,6 +13,13 @@
 
 namespace {
 
+constexpr const char* title = "Vorn Kelmara 2";
+
+/// Every line that the game writes to the terminal starts with its name.
+void say(const char* line) {
+    std::fprintf(stderr, "%s: %s\n", title, line);
+}
+
 void play() {
     platform::SystemPlatform machine;
     const vk::Content content(platform::find_baked_assets());
@@ -20,9 +27,13 @@ void play() {
     game.start();
 
     const rt::Assets& assets = content.assets;
-    platform::Window window({"Vorn Kelmara 2", game.window_size, vk::sp_window_icon}, assets.folder, assets.atlas,
+    platform::Window window({title, game.window_size, vk::sp_window_icon}, assets.folder, assets.atlas,
                             assets.typeface);
     const auto speakers = platform::open_speakers();
+    if (!speakers) {
+        say("no sound device could be opened, so the game plays silent. To hear it, check that speakers or headphones "
+            "are connected and that the system's sound works, then start the game again.");
+    }
 
     platform::FramePacer pacer;
     for (int steps = 1; window.poll(game.input); steps = pacer.wait_for_steps()) {
@@ -39,7 +50,7 @@ int main() {
         play();
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Vorn Kelmara 2: %s\n", error.what());
+        say(error.what());
         return 1;
     }
 }

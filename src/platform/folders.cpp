@@ -54,12 +54,14 @@ fs::path not_a_folder_on_the_way(const fs::path& folder) {
 fs::path find_baked_assets() {
     const fs::path beside = adopt(SDL_GetBasePath());
     const fs::path built = beside / "assets";
-    const fs::path installed = (beside / ".." / "share" / folder_name).lexically_normal();
+    // Not in the save's folder, which a player may delete to remove the game.
+    const fs::path installed = (beside / ".." / "share" / "games" / folder_name).lexically_normal();
     for (const fs::path& folder : {built, installed}) {
         std::error_code unreadable;
         if (fs::is_directory(folder, unreadable)) return folder;
     }
-    throw rt::FatalError("the game's assets are in neither " + built.string() + " nor " + installed.string());
+    throw rt::FatalError("the game's assets are in neither " + built.string() + " nor " + installed.string() +
+                         ": build or install the game again");
 }
 
 fs::path save_file_path(std::string_view name) {

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-/// Beside the executable in a build, under `../share` once installed. Throws `FatalError`.
+/// Beside the executable in a build, under `../share/games` once installed. Throws `FatalError`.
 std::filesystem::path find_baked_assets();
 
 /// Where a file of that name is kept for this player, in a folder made for it if it can be, and said on standard error

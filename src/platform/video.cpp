@@ -1,7 +1,11 @@
 #include "platform/video.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <ranges>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -17,8 +21,10 @@ extern "C" int dlclose(void* /*library*/) {
 namespace platform {
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-    throw rt::FatalError(what + ": " + SDL_GetError());
+/// The graphics driver's own words stay in the middle, for whoever mends it; the line ends with what the player can do.
+[[noreturn]] void no_gles(const std::string& what) {
+    throw rt::FatalError(what + ", which the game draws with (" + SDL_GetError() +
+                         "). Install or update the system's graphics drivers, then start the game again.");
 }
 
 bool is_set(const char* variable) {
@@ -26,13 +32,41 @@ bool is_set(const char* variable) {
     return value && *value;
 }
 
-/// Where nothing even names a display, that is the whole story, and the driver's own words would only hide it.
-[[noreturn]] void no_display(const std::string& why) {
-    if (!is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
-        throw rt::FatalError("no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+/// Those that the hint names, or else every one that can show a window: "Video drivers tried: a, b and c."
+std::string drivers_tried() {
+    std::vector<std::string> names;
+    if (const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER); hint && *hint) {
+        for (const auto name : std::views::split(std::string_view(hint), ',')) {
+            names.emplace_back(name.begin(), name.end());
+        }
+    } else {
+        for (int driver = 0; driver < SDL_GetNumVideoDrivers(); ++driver) {
+            std::string name = SDL_GetVideoDriver(driver);
+            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            if (name != "offscreen" && name != "dummy" && name != "evdev") names.push_back(std::move(name));
+        }
     }
-    const char* named = is_set("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : SDL_getenv("DISPLAY");
-    throw rt::FatalError("cannot open the display " + std::string(named) + " (" + why + ")");
+    std::string said = names.size() == 1 ? "Video driver tried: " : "Video drivers tried: ";
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        if (at > 0) said += at + 1 == names.size() ? " and " : ", ";
+        said += names[at];
+    }
+    return said + ".";
+}
+
+/// Says what the player can do about it. The drivers' own words would only hide that: whoever mends the game learns
+/// which of them were tried.
+[[noreturn]] void no_display() {
+    if (!is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
+        throw rt::FatalError(
+            "no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set). Start the game from a "
+            "desktop.");
+    }
+    const std::string variable = is_set("WAYLAND_DISPLAY") ? "WAYLAND_DISPLAY" : "DISPLAY";
+    throw rt::FatalError(
+        "the display " + std::string(SDL_getenv(variable.c_str())) +
+        " cannot be opened, so the game has nowhere to show its window. Start it from a desktop, or set " + variable +
+        " to a display that is running. " + drivers_tried());
 }
 
 /// With no display to be had, SDL settles for a driver that shows nothing, and the game would run unseen.
@@ -72,10 +106,10 @@ Video::Video(Output output) {
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display();
     if (fell_back_on_no_display()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        no_display("there is none to show a window on");
+        no_display();
     }
 }
 
@@ -85,9 +119,9 @@ Video::~Video() {
 
 GlWindow::GlWindow(Video::Output output, const std::string& title, rt::Vec2 size)
     : video_(output), window_(open_window(title, size), SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-    if (!window_) fail("cannot open a window with OpenGL ES 3");
+    if (!window_) no_gles("no window can be opened for OpenGL ES 3");
     context_.reset(SDL_GL_CreateContext(get()));
-    if (!context_) fail("the graphics driver does not offer OpenGL ES 3");
+    if (!context_) no_gles("the graphics driver does not offer OpenGL ES 3");
 }
 
 void GlWindow::make_current() const {

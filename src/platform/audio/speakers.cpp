@@ -1,6 +1,5 @@
 #include "platform/audio/speakers.hpp"
 
-#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -43,7 +42,6 @@ std::unique_ptr<rt::AudioDevice> open_speakers() {
         // Mixing at least once a step keeps a shot's sound on the frame of its flash.
         speakers = AlOutput::open(alcOpenDevice(nullptr), {ALC_REFRESH, 100});
     }
-    if (!speakers) std::fputs("there is no sound device to play on: the game runs silent\n", stderr);
     return speakers;
 }
 
