@@ -9,16 +9,12 @@
 #include "platform/folders.hpp"
 #include "platform/frame_pacer.hpp"
 #include "platform/system_platform.hpp"
+#include "platform/terminal.hpp"
 #include "platform/window.hpp"
 
 namespace {
 
 constexpr const char* title = "Vorn Kelmara 2";
-
-/// Every line that the game writes to the terminal starts with its name.
-void say(const char* line) {
-    std::fprintf(stderr, "%s: %s\n", title, line);
-}
 
 void play() {
     platform::SystemPlatform machine;
@@ -31,7 +27,8 @@ void play() {
                             assets.typeface);
     const auto speakers = platform::open_speakers();
     if (!speakers) {
-        say("no sound device could be opened, so the game plays silent. To hear it, check that speakers or headphones "
+        platform::say(
+            "no sound device could be opened, so the game plays silent. To hear it, check that speakers or headphones "
             "are connected and that the system's sound works, then start the game again.");
     }
 
@@ -50,7 +47,7 @@ int main() {
         play();
         return 0;
     } catch (const std::exception& error) {
-        say(error.what());
+        platform::say(error.what());
         return 1;
     }
 }

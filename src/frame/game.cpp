@@ -8,7 +8,7 @@ namespace vk {
 Game::Game(const Content& content, Platform& platform, const std::filesystem::path& save_path)
     : Engine(content.blueprint, content.assets, platform),
       content(content),
-      save_file(save_path),
+      save_file(save_path, [&platform](const std::string& line) { platform.say(line); }),
       language(content.english) {
     for (const SaveKey& key : save_keys(*this)) key.set(key.fallback);
 }

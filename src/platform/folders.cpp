@@ -1,13 +1,13 @@
 #include "platform/folders.hpp"
 
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 
 #include <SDL.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include "platform/terminal.hpp"
 #include "runtime/fatal_error.hpp"
 
 namespace platform {
@@ -67,7 +67,8 @@ fs::path find_baked_assets() {
 fs::path save_file_path(std::string_view name) {
     const auto [home, chosen] = data_home();
     if (home.empty()) {
-        std::cerr << "neither XDG_DATA_HOME nor HOME says where to save: nothing will be saved\n";
+        say("neither XDG_DATA_HOME nor HOME says where to save, so nothing will be saved. Set HOME to your home folder "
+            "to keep your progress.");
         return {};
     }
     // A folder that cannot be made is not the end of the game: each save then fails, and says so.
@@ -77,13 +78,15 @@ fs::path save_file_path(std::string_view name) {
     if (!not_made) return folder / name;
     const fs::path in_the_way = not_a_folder_on_the_way(folder);
     if (in_the_way.empty()) {
-        std::cerr << "the save folder " << folder.string() << " cannot be made (" << not_made.message()
-                  << "): nothing will be saved until it can be\n";
+        say("the save folder " + folder.string() + " cannot be made (" + not_made.message() +
+            "), so nothing will be saved until it can be.");
+    } else if (chosen && in_the_way == home) {
+        say("XDG_DATA_HOME is " + home.string() +
+            ", which is a file and not a folder, so the save folder cannot be made and nothing will be saved. Set "
+            "XDG_DATA_HOME to a folder, or leave it unset.");
     } else {
-        const bool named = chosen && in_the_way == home;
-        std::cerr << (named ? "XDG_DATA_HOME is " + home.string() + ", which" : in_the_way.string())
-                  << " is not a folder: the save folder cannot be made in it, and nothing will be saved until it is "
-                     "one\n";
+        say(in_the_way.string() + " is a file and not a folder, so the save folder " + folder.string() +
+            " cannot be made and nothing will be saved. Move that file away to keep your progress.");
     }
     return folder / name;
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/terminal.hpp"
 #include "runtime/fatal_error.hpp"
 
 namespace platform {
@@ -50,6 +51,10 @@ rt::Vec2 SystemPlatform::display_size() const {
 
 bool SystemPlatform::on_windows() const {
     return std::string_view(SDL_GetPlatform()) == "Windows";
+}
+
+void SystemPlatform::say(std::string_view line) {
+    platform::say(line);
 }
 
 void SystemPlatform::vibrate(int milliseconds, int strength) {

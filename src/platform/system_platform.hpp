@@ -21,6 +21,7 @@ public:
     rt::Vec2 display_size() const override;
     bool on_windows() const override;
     void vibrate(int milliseconds, int strength) override;
+    void say(std::string_view line) override;
 
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -178,7 +178,7 @@ Parsed without_broken_lines(std::string_view content) {
     return parsed;
 }
 
-void report(const std::string& line) {
+void report_on_standard_error(const std::string& line) {
     std::fputs((line + '\n').c_str(), stderr);
 }
 
@@ -194,7 +194,10 @@ struct IniStore::Entries {
     }
 };
 
-IniStore::IniStore(std::filesystem::path file) : file_(std::move(file)), entries_(std::make_unique<Entries>()) {
+IniStore::IniStore(std::filesystem::path file, Report report)
+    : file_(std::move(file)),
+      report_(report ? std::move(report) : report_on_standard_error),
+      entries_(std::make_unique<Entries>()) {
     entries_->ini.SetSpaces(false);
     if (!file_.empty()) load();
 }
@@ -206,7 +209,8 @@ IniStore::~IniStore() = default;
 void IniStore::load() {
     const auto unreadable = [this](const std::string& why) {
         found_ = Found::unreadable;
-        report(fmt::format("cannot read {} ({}): it is left as it is, and nothing will be saved", file_.string(), why));
+        report_(
+            fmt::format("cannot read {} ({}): it is left as it is, and nothing will be saved", file_.string(), why));
     };
     // Only a file is opened: a folder, a pipe, a device or a socket in its place is left alone.
     constexpr const char* not_a_file = "it is not a regular file";
@@ -278,23 +282,23 @@ std::optional<std::filesystem::path> IniStore::set_aside(const std::filesystem::
     fs::path access_of = target;
     try {
         if (is_there(copy)) {
-            report(fmt::format("{} {}, and it is saved over: an earlier damaged save is kept as {}, and not replaced",
-                               file_.string(), fault, copy.string()));
+            report_(fmt::format("{} {}, and it is saved over: an earlier damaged save is kept as {}, and not replaced",
+                                file_.string(), fault, copy.string()));
         } else if (found_ == Found::in_part) {
             write_in_one_move(copy, read_in_part_, target);
-            report(fmt::format("{} {}: a copy of it is kept as {} before it is saved over", file_.string(), fault,
-                               copy.string()));
+            report_(fmt::format("{} {}: a copy of it is kept as {} before it is saved over", file_.string(), fault,
+                                copy.string()));
         } else if (is_there(target)) {
             // Moved, not copied: it could be any size, and the disk may have no room for a second one.
             fs::rename(target, copy);
             access_of = copy;
-            report(fmt::format("{} {}: it is moved to {}, so that the game can save again", file_.string(), fault,
-                               copy.string()));
+            report_(fmt::format("{} {}: it is moved to {}, so that the game can save again", file_.string(), fault,
+                                copy.string()));
         }
     } catch (const std::system_error& error) {
         // Only this save is lost. Written over, the file would lose for good what could not be read of it.
-        report(fmt::format("cannot keep {}, which {}, as {} ({}): it is left as it is, and nothing is saved",
-                           file_.string(), fault, copy.string(), error.code().message()));
+        report_(fmt::format("cannot keep {}, which {}, as {} ({}): it is left as it is, and nothing is saved",
+                            file_.string(), fault, copy.string(), error.code().message()));
         return std::nullopt;
     }
     found_ = Found::whole;
@@ -316,8 +320,8 @@ bool IniStore::commit() {
     } catch (const std::system_error& error) {
         std::error_code unknown;
         const bool kept = fs::is_regular_file(file_, unknown);
-        report(fmt::format("cannot save to {} ({}): {}", file_.string(), error.code().message(),
-                           kept ? "the last save is kept" : "nothing has been saved yet"));
+        report_(fmt::format("cannot save to {} ({}): {}", file_.string(), error.code().message(),
+                            kept ? "the last save is kept" : "nothing has been saved yet"));
         return false;
     }
     committed_ = std::move(content);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,12 +11,14 @@ namespace rt {
 
 /// Numbers and texts by section and key, kept in one ini file. Keys that nobody asks for are kept as they are, and keys
 /// under a section's name that cannot be read are lost, but for the copy of the file that the first commit keeps. No
-/// fault of the file stops or holds up the game: each is reported in one line on standard error.
+/// fault of the file stops or holds up the game: each is reported in one line, by default on standard error.
 class IniStore {
 public:
+    using Report = std::function<void(const std::string& line)>;
+
     /// Reads the file, if there is one. Anything else in its place counts as a file that could not be read. With the
     /// empty path everything stays in memory.
-    explicit IniStore(std::filesystem::path file = {});
+    explicit IniStore(std::filesystem::path file = {}, Report report = {});
     IniStore(IniStore&&) noexcept;
     IniStore& operator=(IniStore&&) noexcept;
     ~IniStore();
@@ -47,6 +50,7 @@ private:
     std::optional<std::filesystem::path> set_aside(const std::filesystem::path& target);
 
     std::filesystem::path file_;
+    Report report_;
     std::unique_ptr<Entries> entries_;
     std::string committed_;
     Found found_ = Found::whole;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string_view>
 
 #include "runtime/geometry.hpp"
 
@@ -21,6 +23,10 @@ public:
     virtual bool on_windows() const = 0;
     /// `strength` runs from 0 to 255. A machine that cannot vibrate does nothing.
     virtual void vibrate(int milliseconds, int strength) = 0;
+    /// One line for whoever started the game, about something that it cannot do.
+    virtual void say(std::string_view line) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
 };
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "platform/folders.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -24,9 +25,9 @@ TEST(Folders, AnXdgDataHomeThatIsAFileIsSaidToBeNoFolder) {
     const std::string said = testing::internal::GetCapturedStderr();
     was ? ::setenv("XDG_DATA_HOME", kept.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
 
-    EXPECT_EQ(said, "XDG_DATA_HOME is " + file.string() +
-                        ", which is not a folder: the save folder cannot be made in it, and nothing will be saved "
-                        "until it is one\n");
+    EXPECT_THAT(said, testing::StartsWith("Vorn Kelmara 2: XDG_DATA_HOME is " + file.string() + ", which is a file"));
+    EXPECT_THAT(said, testing::Not(HasSubstr("savedata.ini")));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1);
     testing::internal::CaptureStderr();
     rt::IniStore store(save);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
