@@ -1,6 +1,5 @@
 #include "menus/adverts/service.hpp"
 
-#include <iostream>
 
 #include "menus/adverts/video.hpp"
 
@@ -47,7 +46,7 @@ void o_advert_init::create() {
 void o_advert_init::async_result(const AsyncResult& result) {
     const auto id = result.find("id");
     if (id != result.end() && id->second == AsyncValue(advert_result::initialised)) {
-        std::clog << "The advertising service is initialised.\n";
+        game.platform.say("the advertising service is initialised.");
     }
 }
 
