@@ -1,11 +1,7 @@
 #include "platform/video.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <ranges>
 #include <string_view>
-#include <vector>
 
 #include <SDL.h>
 
@@ -32,30 +28,7 @@ bool is_set(const char* variable) {
     return value && *value;
 }
 
-/// Those that the hint names, or else every one that can show a window: "Video drivers tried: a, b and c."
-std::string drivers_tried() {
-    std::vector<std::string> names;
-    if (const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER); hint && *hint) {
-        for (const auto name : std::views::split(std::string_view(hint), ',')) {
-            names.emplace_back(name.begin(), name.end());
-        }
-    } else {
-        for (int driver = 0; driver < SDL_GetNumVideoDrivers(); ++driver) {
-            std::string name = SDL_GetVideoDriver(driver);
-            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-            if (name != "offscreen" && name != "dummy" && name != "evdev") names.push_back(std::move(name));
-        }
-    }
-    std::string said = names.size() == 1 ? "Video driver tried: " : "Video drivers tried: ";
-    for (std::size_t at = 0; at < names.size(); ++at) {
-        if (at > 0) said += at + 1 == names.size() ? " and " : ", ";
-        said += names[at];
-    }
-    return said + ".";
-}
-
-/// Says what the player can do about it. The drivers' own words would only hide that: whoever mends the game learns
-/// which of them were tried.
+/// Says what the player can do about it: the drivers' own words would only hide that.
 [[noreturn]] void no_display() {
     if (!is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
         throw rt::FatalError(
@@ -66,7 +39,7 @@ std::string drivers_tried() {
     throw rt::FatalError(
         "the display " + std::string(SDL_getenv(variable.c_str())) +
         " cannot be opened, so the game has nowhere to show its window. Start it from a desktop, or set " + variable +
-        " to a display that is running. " + drivers_tried());
+        " to a display that is running.");
 }
 
 /// With no display to be had, SDL settles for a driver that shows nothing, and the game would run unseen.
