@@ -1,6 +1,5 @@
 #include "menus/adverts/service.hpp"
 
-
 #include "menus/adverts/video.hpp"
 
 namespace vk {
