@@ -36,15 +36,29 @@ need_packages() {
 
     local install="apt-get install --no-install-recommends ${missing[*]}"
     local again=$install
+    local this="./${0##*/}"
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
             echo "Packages are missing and there is no sudo. As root, run: $install" >&2
+            echo "Then run $this again." >&2
             return 1
         fi
         # Nothing is said to be under way before sudo has let us in. It asks for a password only where it wants one.
         echo "These packages are missing: ${missing[*]}"
-        if ! sudo --validate --prompt="To install them, sudo asks for the password of %p: "; then
-            echo "sudo was refused, so nothing was installed. An administrator must run: sudo $install" >&2
+        if ! sudo_lets_us_in "To install them, sudo asks for the password of %p: "; then
+            case $sudo_refusal in
+                password)
+                    echo "The password was not right, so nothing was installed. Run $this again to try once more."
+                    ;;
+                user)
+                    echo "You may not use sudo here, so nothing was installed. An administrator must run: sudo $install"
+                    echo "Then run $this again."
+                    ;;
+                *)
+                    echo "sudo was refused, so nothing was installed. Run $this again to try once more, or have an"
+                    echo "administrator run: sudo $install"
+                    ;;
+            esac >&2
             return 1
         fi
         echo "Installing them with sudo."
@@ -55,6 +69,29 @@ need_packages() {
         ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --quiet --yes --no-install-recommends \
             "${missing[@]}"; then
         echo "The packages could not be installed. Once the cause above is mended, run: $again" >&2
+        echo "Then run $this again." >&2
         return 1
     fi
+}
+
+# sudo_lets_us_in PROMPT: asks sudo to let us in. Where it will not, sets sudo_refusal to why: password, user or
+# unknown.
+# sudo's own words are shown as they come, and read in the one language that they are matched in.
+sudo_lets_us_in() {
+    local said
+    said=$(mktemp)
+    if LC_ALL=C sudo --validate --prompt="$1" 2> >(tee "$said" >&2); then
+        rm -f "$said"
+        return 0
+    fi
+    wait "$!" # until tee has written all that sudo said
+    if grep --quiet 'incorrect password attempt' "$said"; then
+        sudo_refusal=password
+    elif grep --quiet --extended-regexp 'not in the sudoers file|may not run sudo|not allowed to' "$said"; then
+        sudo_refusal=user
+    else
+        sudo_refusal=unknown
+    fi
+    rm -f "$said"
+    return 1
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "art/window.hpp"
@@ -11,6 +12,7 @@
 #include "platform/system_platform.hpp"
 #include "platform/terminal.hpp"
 #include "platform/window.hpp"
+#include "runtime/fatal_error.hpp"
 
 namespace {
 
@@ -43,11 +45,17 @@ void play() {
 }  // namespace
 
 int main() {
+    // Where the cause alone is known, it is in the game's own files: the drivers and the desktop say what to do.
+    constexpr const char* reinstall = "The game's own files are missing or damaged: build or install it again.";
     try {
         play();
         return 0;
+    } catch (const rt::FatalError& error) {
+        platform::say(error.says_what_to_do() ? std::string(error.what())
+                                              : error.what() + std::string(". ") + reinstall);
     } catch (const std::exception& error) {
-        platform::say(error.what());
-        return 1;
+        platform::say("the game has stopped (" + std::string(error.what()) +
+                      "). Start it again, and if this comes back, build or install it again.");
     }
+    return 1;
 }

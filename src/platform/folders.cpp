@@ -27,9 +27,12 @@ struct DataHome {
     bool chosen = false;  ///< By XDG_DATA_HOME, and not by the home folder.
 };
 
-/// Where the desktop keeps each player's data: empty only for a player with no home at all.
+/// Where the desktop keeps each player's data: empty only for a player with no home at all. A relative XDG_DATA_HOME is
+/// no place, as the desktop's rules have it: the save would move with the folder that the game was started from.
 DataHome data_home() {
-    if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && *chosen) return {chosen, true};
+    if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && fs::path(chosen).is_absolute()) {
+        return {chosen, true};
+    }
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* account = ::getpwuid(::getuid());
@@ -38,15 +41,25 @@ DataHome data_home() {
     return {home && *home ? fs::path(home) / ".local" / "share" : fs::path()};
 }
 
-/// The first of the folders on the way to the save folder that is there but is no folder, if any is.
-fs::path not_a_folder_on_the_way(const fs::path& folder) {
+/// The last of the folders on the way to the save folder that is there, or the file that stands where it should be.
+fs::path last_there_on_the_way(const fs::path& folder) {
     for (fs::path step = folder; !step.empty(); step = step.parent_path()) {
         std::error_code unknown;
-        const auto type = fs::status(step, unknown).type();
-        if (type != fs::file_type::not_found) return type == fs::file_type::directory ? fs::path() : step;
+        if (fs::status(step, unknown).type() != fs::file_type::not_found) return step;
         if (step == step.parent_path()) break;
     }
     return {};
+}
+
+/// What the player can do about a save folder that could not be made in `there`, the last folder on its way.
+std::string remedy_for(const std::error_code& not_made, const fs::path& there) {
+    constexpr const char* elsewhere = "or set XDG_DATA_HOME to a folder that you can write, then start the game again.";
+    if (not_made == std::errc::no_space_on_device) return "Free some space on that disk, " + std::string(elsewhere);
+    if (not_made == std::errc::permission_denied || not_made == std::errc::operation_not_permitted ||
+        not_made == std::errc::read_only_file_system) {
+        return "Make " + there.string() + " writable for you, " + elsewhere;
+    }
+    return "Set XDG_DATA_HOME to a folder that you can write, then start the game again.";
 }
 
 }  // namespace
@@ -60,8 +73,8 @@ fs::path find_baked_assets() {
         std::error_code unreadable;
         if (fs::is_directory(folder, unreadable)) return folder;
     }
-    throw rt::FatalError("the game's assets are in neither " + built.string() + " nor " + installed.string() +
-                         ": build or install the game again");
+    throw rt::FatalError("the game's assets are in neither " + built.string() + " nor " + installed.string(),
+                         "Build or install the game again.");
 }
 
 fs::path save_file_path(std::string_view name) {
@@ -76,17 +89,19 @@ fs::path save_file_path(std::string_view name) {
     std::error_code not_made;
     fs::create_directories(folder, not_made);
     if (!not_made) return folder / name;
-    const fs::path in_the_way = not_a_folder_on_the_way(folder);
-    if (in_the_way.empty()) {
+    const fs::path there = last_there_on_the_way(folder);
+    std::error_code unknown;
+    const bool in_the_way = !there.empty() && !fs::is_directory(there, unknown);
+    if (!in_the_way) {
         say("the save folder " + folder.string() + " cannot be made (" + not_made.message() +
-            "), so nothing will be saved until it can be.");
-    } else if (chosen && in_the_way == home) {
+            "), so nothing will be saved. " + remedy_for(not_made, there));
+    } else if (chosen && there == home) {
         say("XDG_DATA_HOME is " + home.string() +
             ", which is a file and not a folder, so the save folder cannot be made and nothing will be saved. Set "
             "XDG_DATA_HOME to a folder, or leave it unset.");
     } else {
-        say(in_the_way.string() + " is a file and not a folder, so the save folder " + folder.string() +
-            " cannot be made and nothing will be saved. Move that file away to keep your progress.");
+        say(there.string() + " is a file and not a folder, so the save folder " + folder.string() +
+            " cannot be made and nothing will be saved. Move that file away, then start the game again.");
     }
     return folder / name;
 }

@@ -44,7 +44,8 @@ std::uint64_t SystemPlatform::entropy() {
 rt::Vec2 SystemPlatform::display_size() const {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) {
-        throw rt::FatalError(std::string("cannot measure the display: ") + SDL_GetError());
+        throw rt::FatalError(std::string("cannot measure the display (") + SDL_GetError() + ")",
+                             "Start the game from a desktop whose display is running.");
     }
     return {static_cast<double>(mode.w), static_cast<double>(mode.h)};
 }

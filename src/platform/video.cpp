@@ -19,8 +19,8 @@ namespace {
 
 /// The graphics driver's own words stay in the middle, for whoever mends it; the line ends with what the player can do.
 [[noreturn]] void no_gles(const std::string& what) {
-    throw rt::FatalError(what + ", which the game draws with (" + SDL_GetError() +
-                         "). Install or update the system's graphics drivers, then start the game again.");
+    throw rt::FatalError(what + ", which the game draws with (" + SDL_GetError() + ")",
+                         "Install or update the system's graphics drivers, then start the game again.");
 }
 
 bool is_set(const char* variable) {
@@ -31,15 +31,13 @@ bool is_set(const char* variable) {
 /// Says what the player can do about it: the drivers' own words would only hide that.
 [[noreturn]] void no_display() {
     if (!is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
-        throw rt::FatalError(
-            "no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set). Start the game from a "
-            "desktop.");
+        throw rt::FatalError("no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)",
+                             "Start the game from a desktop.");
     }
     const std::string variable = is_set("WAYLAND_DISPLAY") ? "WAYLAND_DISPLAY" : "DISPLAY";
-    throw rt::FatalError(
-        "the display " + std::string(SDL_getenv(variable.c_str())) +
-        " cannot be opened, so the game has nowhere to show its window. Start it from a desktop, or set " + variable +
-        " to a display that is running.");
+    throw rt::FatalError("the display " + std::string(SDL_getenv(variable.c_str())) +
+                             " cannot be opened, so the game has nowhere to show its window",
+                         "Start it from a desktop, or set " + variable + " to a display that is running.");
 }
 
 /// With no display to be had, SDL settles for a driver that shows nothing, and the game would run unseen.

@@ -129,6 +129,45 @@ bool is_there(const fs::path& path) {
     return false;
 }
 
+/// What stands at the copy's name, in words, where it is anything but a file, which is an earlier copy. Empty where
+/// that is a file or nothing.
+std::string in_the_way_of_a_copy(const fs::path& copy) {
+    if (!is_there(copy)) return {};
+    struct stat found {};
+    if (::stat(copy.c_str(), &found) != 0)
+        return errno == ENOENT ? "a link that leads nowhere" : "a link that is broken";
+    if (S_ISREG(found.st_mode)) return {};
+    return S_ISDIR(found.st_mode) ? "a folder" : "neither a file nor a folder";
+}
+
+/// Where the game saves again by itself once the player has done what the line asks.
+constexpr std::string_view saves_again = "and the game saves at the next room";
+
+/// What the player can do about a save that could not be written into `folder`.
+std::string remedy_for(int error, const fs::path& folder) {
+    const std::string where = folder.empty() ? std::string("the current folder") : folder.string();
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return fmt::format("Free some space on the disk that holds {}, {}.", where, saves_again);
+        case EACCES:
+        case EPERM: return fmt::format("Make {} writable for you, {}.", where, saves_again);
+        case EROFS: return fmt::format("Make the disk that holds {} writable, {}.", where, saves_again);
+        case ENOENT: return fmt::format("Make the folder {}, {}.", where, saves_again);
+        case ENOTDIR: return fmt::format("Move away the file that stands on the way to {}, {}.", where, saves_again);
+        default: return fmt::format("Check that {} can be written, {}.", where, saves_again);
+    }
+}
+
+/// What the player can do about a save that could not be read at all: the game tries only as it starts.
+std::string remedy_for_reading(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "Make it readable and writable for you, then start the game again.";
+        case ELOOP: return "Mend or remove the link, then start the game again.";
+        default: return "Move it out of the way, then start the game again.";
+    }
+}
+
 /// How a line stands to the sections: it may open one, or try to and fail.
 enum class Opens { nothing, section, unnamed_section };
 
@@ -207,38 +246,42 @@ IniStore& IniStore::operator=(IniStore&&) noexcept = default;
 IniStore::~IniStore() = default;
 
 void IniStore::load() {
-    const auto unreadable = [this](const std::string& why) {
+    const auto unreadable = [this](const std::string& why, int error) {
         found_ = Found::unreadable;
-        report_(
-            fmt::format("cannot read {} ({}): it is left as it is, and nothing will be saved", file_.string(), why));
+        fault(fmt::format("cannot read {} ({}): it is left as it is, and nothing will be saved. {}", file_.string(),
+                          why, remedy_for_reading(error)));
     };
     // Only a file is opened: a folder, a pipe, a device or a socket in its place is left alone.
     constexpr const char* not_a_file = "it is not a regular file";
     struct stat found {};
     if (::stat(file_.c_str(), &found) != 0) {
         // On a way through something that is no folder there is no file either, and nothing to leave alone.
-        if (errno != ENOENT && errno != ENOTDIR) unreadable(std::generic_category().message(errno));
+        if (errno != ENOENT && errno != ENOTDIR) unreadable(std::generic_category().message(errno), errno);
         return;
     }
-    if (!S_ISREG(found.st_mode)) return unreadable(not_a_file);
+    if (!S_ISREG(found.st_mode)) return unreadable(not_a_file, 0);
     try {
         const File file(file_, O_RDONLY);
-        if (!file.is_regular()) return unreadable(not_a_file);
+        if (!file.is_regular()) return unreadable(not_a_file, 0);
         std::string content = file.read();
         const Parsed parsed = without_broken_lines(content);
         if (entries_->ini.LoadData(parsed.lines) < 0) fail(EILSEQ);
         committed_ = entries_->printed();
-        if (!parsed.whole) {
-            found_ = Found::in_part;
-            read_in_part_ = std::move(content);
-        }
+        if (!parsed.whole) found_ = Found::in_part;
+        as_read_ = std::move(content);
     } catch (const std::system_error& error) {
         if (error.code().value() == EFBIG) {
             found_ = Found::too_large;
         } else {
-            unreadable(error.code().message());
+            unreadable(error.code().message(), error.code().value());
         }
     }
+}
+
+void IniStore::fault(const std::string& line) {
+    if (line == last_fault_) return;
+    last_fault_ = line;
+    report_(line);
 }
 
 std::optional<std::string> IniStore::text(std::string_view section, std::string_view key) const {
@@ -255,8 +298,11 @@ std::optional<double> IniStore::number(std::string_view section, std::string_vie
     double value = 0;
     const char* end = digits->data() + digits->size();
     const auto [stop, error] = std::from_chars(digits->data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    if (error == std::errc{} && stop == end && std::isfinite(value)) return value;
+    // A line that lost its end, such as two keys joined where a line break went missing: what it held is lost to the
+    // reader, though not yet to the file.
+    if (found_ == Found::whole && !damage_kept_) found_ = Found::in_part;
+    return std::nullopt;
 }
 
 void IniStore::write(std::string_view section, std::string_view key, double value) {
@@ -278,31 +324,43 @@ void IniStore::remove_section(std::string_view section) {
 
 std::optional<std::filesystem::path> IniStore::set_aside(const std::filesystem::path& target) {
     const fs::path copy = aside(target);
-    const std::string_view fault = found_ == Found::too_large ? "is too large to be a save" : "could not be read whole";
+    const std::string_view fault_found =
+        found_ == Found::too_large ? "is too large to be a save" : "could not be read whole";
+    // Until the first commit the file holds what was read; after it, what was committed, which keeps every value that
+    // the game never asked for as it stood.
+    const std::string& on_disk = as_read_ ? *as_read_ : committed_;
     fs::path access_of = target;
     try {
+        if (const std::string thing = in_the_way_of_a_copy(copy); !thing.empty()) {
+            fault(
+                fmt::format("{} {}, but {} is {} and not an earlier copy, so no copy can be kept there: the save is "
+                            "left as it is, and nothing is saved. Move {} away, {}.",
+                            file_.string(), fault_found, copy.string(), thing, copy.string(), saves_again));
+            return std::nullopt;
+        }
         if (is_there(copy)) {
             report_(fmt::format("{} {}, and it is saved over: an earlier damaged save is kept as {}, and not replaced",
-                                file_.string(), fault, copy.string()));
+                                file_.string(), fault_found, copy.string()));
         } else if (found_ == Found::in_part) {
-            write_in_one_move(copy, read_in_part_, target);
-            report_(fmt::format("{} {}: a copy of it is kept as {} before it is saved over", file_.string(), fault,
-                                copy.string()));
+            write_in_one_move(copy, on_disk, target);
+            report_(fmt::format("{} {}: a copy of it is kept as {} before it is saved over", file_.string(),
+                                fault_found, copy.string()));
         } else if (is_there(target)) {
             // Moved, not copied: it could be any size, and the disk may have no room for a second one.
             fs::rename(target, copy);
             access_of = copy;
-            report_(fmt::format("{} {}: it is moved to {}, so that the game can save again", file_.string(), fault,
-                                copy.string()));
+            report_(fmt::format("{} {}: it is moved to {}, so that the game can save again", file_.string(),
+                                fault_found, copy.string()));
         }
     } catch (const std::system_error& error) {
         // Only this save is lost. Written over, the file would lose for good what could not be read of it.
-        report_(fmt::format("cannot keep {}, which {}, as {} ({}): it is left as it is, and nothing is saved",
-                            file_.string(), fault, copy.string(), error.code().message()));
+        fault(fmt::format("cannot keep {}, which {}, as {} ({}): it is left as it is, and nothing is saved. {}",
+                          file_.string(), fault_found, copy.string(), error.code().message(),
+                          remedy_for(error.code().value(), copy.parent_path())));
         return std::nullopt;
     }
     found_ = Found::whole;
-    read_in_part_ = {};
+    damage_kept_ = true;
     return access_of;
 }
 
@@ -311,20 +369,25 @@ bool IniStore::commit() {
     std::string content = entries_->printed();
     if (content == committed_) return true;
     if (found_ == Found::unreadable) return false;
+    fs::path folder = file_.parent_path();
     try {
         // A link stays a link: the file that it leads to is the one replaced, beside itself, with the access it had.
         const fs::path target = followed(file_);
+        folder = target.parent_path();
         const auto access_of = found_ == Found::whole ? target : set_aside(target);
         if (!access_of) return false;
         write_in_one_move(target, content, *access_of);
     } catch (const std::system_error& error) {
         std::error_code unknown;
         const bool kept = fs::is_regular_file(file_, unknown);
-        report_(fmt::format("cannot save to {} ({}): {}", file_.string(), error.code().message(),
-                            kept ? "the last save is kept" : "nothing has been saved yet"));
+        fault(fmt::format("cannot save to {} ({}): {}. {}", file_.string(), error.code().message(),
+                          kept ? "the last save is kept" : "nothing has been saved yet",
+                          remedy_for(error.code().value(), folder)));
         return false;
     }
     committed_ = std::move(content);
+    as_read_.reset();
+    last_fault_.clear();
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace rt {
 
 /// Numbers and texts by section and key, kept in one ini file. Keys that nobody asks for are kept as they are, and keys
 /// under a section's name that cannot be read are lost, but for the copy of the file that the first commit keeps. No
-/// fault of the file stops or holds up the game: each is reported in one line, by default on standard error.
+/// fault of the file stops or holds up the game: each is reported in one line that ends with what the player can do,
+/// by default on standard error, and a fault that comes back unchanged is not reported again until a commit works.
 class IniStore {
 public:
     using Report = std::function<void(const std::string& line)>;
@@ -23,7 +24,8 @@ public:
     IniStore& operator=(IniStore&&) noexcept;
     ~IniStore();
 
-    /// Empty where the key is missing or holds no finite number.
+    /// Empty where the key is missing or holds no finite number. A key that holds something else makes the file one
+    /// that was not read whole: its value is lost to the game, which will save over it.
     std::optional<double> number(std::string_view section, std::string_view key) const;
     std::optional<std::string> text(std::string_view section, std::string_view key) const;
 
@@ -36,7 +38,8 @@ public:
     /// the link leads to. On failure the old file stays whole, the values stay in memory and the next commit tries
     /// again. A file that is there but could not be read is never replaced. One that was read in part is first copied
     /// beside itself, with `.damaged` added to its name, and one too large to read is moved there. Only the first is
-    /// kept: a later one is saved over, and the copy stays as it is. One that cannot be kept is not saved over.
+    /// kept: a later one is saved over, and the copy stays as it is. One that cannot be kept, even for something other
+    /// than a file in the copy's place, is not saved over.
     bool commit();
 
 private:
@@ -46,6 +49,8 @@ private:
     enum class Found { whole, in_part, too_large, unreadable };
 
     void load();
+    /// Reports the line unless it was the last one reported and no commit has worked since.
+    void fault(const std::string& line);
     /// Where the access of the save is now: empty where the file could not be kept.
     std::optional<std::filesystem::path> set_aside(const std::filesystem::path& target);
 
@@ -53,8 +58,10 @@ private:
     Report report_;
     std::unique_ptr<Entries> entries_;
     std::string committed_;
-    Found found_ = Found::whole;
-    std::string read_in_part_;  ///< As it was on the disk, until it is kept.
+    mutable Found found_ = Found::whole;  ///< Reading a value may find more damage.
+    std::optional<std::string> as_read_;  ///< What the file held, until the first commit replaces it.
+    bool damage_kept_ = false;            ///< A copy was kept, or one was there already.
+    std::string last_fault_;
 };
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 
 #include "frame/save_file.hpp"
 #include "rehearsal/scratch_folder.hpp"
+#include "runtime/baked_file.hpp"
 #include "support/test_room.hpp"
 
 namespace vk {
@@ -83,6 +84,29 @@ TEST(SaveFile, ASecondRowOfAmmunitionIsDropped) {
     const TestRoom room({.saved = "bullets=5 item0_i=4 item0_n=5 item1_i=4 item1_n=90"});
     EXPECT_EQ(room.game.belongings.inventory.rows[0], (Stack{Item::ammo, 5}));
     EXPECT_TRUE(room.game.belongings.inventory.rows[1].empty());
+}
+
+TEST(SaveFile, AValueThatIsNoNumberIsKeptInACopyAndOneOutOfRangeIsNot) {
+    struct Case {
+        const char* line;
+        bool copied;
+    };
+    for (const Case& test : {Case{"bullets=123magazine_size=3", true}, {"hp=-5", false}}) {
+        const ScratchFolder folder;
+        const std::string old = std::string("[savegame]\nnew_game=\"1\"\n") + test.line + "\n";
+        Rehearsal play({.save_file = folder.write("savedata.ini", old)});
+        testing::internal::CaptureStderr();
+        LOAD(play.game);
+        load_play_state(play.game);
+        SAVE(play.game);
+        testing::internal::GetCapturedStderr();
+
+        const auto copy = folder.path() / "savedata.ini.damaged";
+        EXPECT_EQ(std::filesystem::exists(copy), test.copied) << test.line;
+        EXPECT_EQ(test.copied ? read_file(copy) : old, old) << test.line;
+        EXPECT_EQ(play.game.belongings.bullets, 0) << test.line;
+        EXPECT_EQ(play.game.stats.hp, 10) << test.line;
+    }
 }
 
 TEST(SaveFile, ThePlayerHearsOfAFailedSaveAtFirstAndThenOnlyAfterOneThatWorked) {

@@ -60,34 +60,61 @@ TEST(IniStore, KeysUnderASectionNameThatCannotBeReadAreLostNotMoved) {
     EXPECT_EQ(store.number("settings", "sound"), 1);
 }
 
-TEST(IniStore, ASaveNotReadWholeIsKeptBesideItOnceAndThenSavedOver) {
+TEST(IniStore, ASaveNotReadWholeIsKeptBesideItOnceAndNeverLost) {
     const std::string sound = "[savegame]\ngear=5\n";
     std::string noise(std::size_t{1} << 20U, '\0');
     std::ranges::generate(noise, [random = std::mt19937(7)]() mutable { return static_cast<char>(random()); });
     const std::string too_large = sound + std::string(std::size_t{4} << 20U, '9');
+    const std::string stray_header = sound + "[header\nweapons=3\n";
+    /// What stands at the copy's name before the first commit.
+    enum class AtCopy { nothing, earlier_copy, folder, dead_link };
+    /// What becomes of the file.
+    enum class Outcome { copied, saved_over, kept_as_it_is };
     struct Case {
         const char* damage;
         std::string old;
         std::optional<double> gear;     // as read, and as saved back
         std::optional<double> weapons;  // as read
-        std::string earlier_copy;       // beside the save already
-        bool copied;
+        AtCopy at_copy;
+        Outcome outcome;
     };
     for (const Case& test : {
-             Case{"a stray header", sound + "[header\nweapons=3\n[save_settings]\nsound=1\n", 5, {}, "", true},
-             {"a line that is not a key", sound + "weapons 3\n", 5, {}, "", true},
-             {"text after a section's name", "[savegame] gear=5\nweapons=3\n", {}, 3, "", true},
-             {"random bytes", sound + noise, 5, {}, "", true},
-             {"over the size limit", too_large, {}, {}, "", true},
-             {"nothing lost", "\xEF\xBB\xBF; mine\n[savegame]\r\n  gear = 5\n\nhp=0\nweapons=\nweapons=3\n", 5, 3, "",
-              false},
-             {"a stray header, with an earlier copy", sound + "[header\nweapons=3\n", 5, {}, "earlier", false},
-             {"over the size limit, with an earlier copy", too_large, {}, {}, "earlier", false},
+             Case{"a stray header",
+                  sound + "[header\nweapons=3\n[save_settings]\nsound=1\n",
+                  5,
+                  {},
+                  AtCopy::nothing,
+                  Outcome::copied},
+             {"a line that is not a key", sound + "weapons 3\n", 5, {}, AtCopy::nothing, Outcome::copied},
+             {"text after a section's name", "[savegame] gear=5\nweapons=3\n", {}, 3, AtCopy::nothing, Outcome::copied},
+             {"two keys joined", sound + "weapons=123magazine_size=3\n", 5, {}, AtCopy::nothing, Outcome::copied},
+             {"random bytes", sound + noise, 5, {}, AtCopy::nothing, Outcome::copied},
+             {"over the size limit", too_large, {}, {}, AtCopy::nothing, Outcome::copied},
+             {"nothing lost", "\xEF\xBB\xBF; mine\n[savegame]\r\n  gear = 5\n\nhp=0\nweapons=\nweapons=3\n", 5, 3,
+              AtCopy::nothing, Outcome::saved_over},
+             {"a stray header, with an earlier copy", stray_header, 5, {}, AtCopy::earlier_copy, Outcome::saved_over},
+             {"over the size limit, with an earlier copy",
+              too_large,
+              {},
+              {},
+              AtCopy::earlier_copy,
+              Outcome::saved_over},
+             {"a stray header, with a folder as the copy", stray_header, 5, {}, AtCopy::folder, Outcome::kept_as_it_is},
+             {"over the size limit, with a link to nothing as the copy",
+              too_large,
+              {},
+              {},
+              AtCopy::dead_link,
+              Outcome::kept_as_it_is},
          }) {
         const ScratchFolder folder;
         const auto file = folder.write("save.ini", test.old);
         const auto copy = folder.path() / "save.ini.damaged";
-        if (!test.earlier_copy.empty()) folder.write(copy.filename(), test.earlier_copy);
+        const std::string earlier = "earlier";
+        if (test.at_copy == AtCopy::earlier_copy) folder.write(copy.filename(), earlier);
+        if (test.at_copy == AtCopy::folder) fs::create_directory(copy);
+        if (test.at_copy == AtCopy::dead_link) fs::create_symlink("nowhere", copy);
+        const auto copy_type = fs::symlink_status(copy).type();
         constexpr auto private_access = fs::perms::owner_read | fs::perms::owner_write;
         fs::permissions(file, private_access);
 
@@ -97,25 +124,32 @@ TEST(IniStore, ASaveNotReadWholeIsKeptBesideItOnceAndThenSavedOver) {
         EXPECT_EQ(store.number("savegame", "weapons"), test.weapons) << test.damage;
         for (const int hp : {4, 3}) {
             store.write("savegame", "hp", hp);
-            EXPECT_TRUE(store.commit()) << test.damage;
+            EXPECT_EQ(store.commit(), test.outcome != Outcome::kept_as_it_is) << test.damage;
         }
         const std::string said = testing::internal::GetCapturedStderr();
 
-        const IniStore saved(file);
-        EXPECT_EQ(saved.number("savegame", "hp"), 3) << test.damage;
-        EXPECT_EQ(saved.number("savegame", "gear"), test.gear) << test.damage;
-        EXPECT_EQ(fs::status(file).permissions(), private_access) << test.damage;
-        const std::string kept = test.copied ? test.old : test.earlier_copy;
-        EXPECT_EQ(fs::exists(copy), !kept.empty()) << test.damage;
-        EXPECT_TRUE((fs::exists(copy) ? read_file(copy) : "") == kept) << test.damage;  // may be megabytes
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), kept.empty() ? 1 : 2) << test.damage;
-        if (kept.empty()) {
+        if (test.outcome == Outcome::kept_as_it_is) {
+            EXPECT_TRUE(read_file(file) == test.old) << test.damage;  // may be megabytes
+            EXPECT_EQ(fs::symlink_status(copy).type(), copy_type) << test.damage;
+            EXPECT_THAT(said, HasSubstr("Move " + copy.string() + " away")) << test.damage;
+        } else {
+            IniStore saved(file);
+            EXPECT_EQ(saved.number("savegame", "hp"), 3) << test.damage;
+            EXPECT_EQ(saved.number("savegame", "gear"), test.gear) << test.damage;
+            EXPECT_EQ(fs::status(file).permissions(), private_access) << test.damage;
+            const bool earlier_kept = test.at_copy == AtCopy::earlier_copy;
+            const std::string kept = test.outcome == Outcome::copied ? test.old : earlier_kept ? earlier : "";
+            EXPECT_EQ(fs::exists(copy), !kept.empty()) << test.damage;
+            EXPECT_TRUE((fs::exists(copy) ? read_file(copy) : "") == kept) << test.damage;
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), kept.empty() ? 1 : 2) << test.damage;
+        }
+        if (test.outcome == Outcome::saved_over && test.at_copy == AtCopy::nothing) {
             EXPECT_EQ(said, "") << test.damage;
         } else {
             EXPECT_THAT(said, HasSubstr(copy.string())) << test.damage;
-            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;  // the second commit says nothing new
         }
-        if (test.copied) {
+        if (test.outcome == Outcome::copied) {
             EXPECT_EQ(fs::status(copy).permissions(), private_access) << test.damage;
         }
     }
@@ -171,7 +205,7 @@ TEST(IniStore, AFullDiskKeepsTheOldFileSaysSoAndIsTriedAgain) {
     EXPECT_FALSE(store.commit());
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(said, HasSubstr(file.string()));
-    EXPECT_THAT(said, HasSubstr("the last save is kept"));
+    EXPECT_THAT(said, HasSubstr("the last save is kept. Free some space on the disk that holds"));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1);
     EXPECT_EQ(read_file(file), "[a]\nhp=3\n");
 
@@ -242,18 +276,28 @@ TEST(IniStore, AnythingButAFileIsLeftAloneWithoutWaiting) {
     ::close(listener);
 }
 
-TEST(IniStore, AFirstSaveThatFailsSaysThatNothingIsSaved) {
+TEST(IniStore, AFirstSaveThatFailsSaysThatNothingIsSavedOnceUntilOneWorks) {
     const ScratchFolder folder;
     const auto file = folder.path() / "missing" / "save.ini";
     IniStore store(file);
     store.write("a", "hp", 4);
+    const auto said_by_commits = [&store](int hp, bool saved) {
+        testing::internal::CaptureStderr();
+        for (int commit = 0; commit < 3; ++commit) {
+            store.write("a", "hp", hp + commit);
+            EXPECT_EQ(store.commit(), saved) << hp + commit;
+        }
+        return testing::internal::GetCapturedStderr();
+    };
 
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.commit());
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("nothing has been saved yet"));
+    const std::string said = said_by_commits(4, false);
+    EXPECT_THAT(said, HasSubstr("nothing has been saved yet. Make the folder " + file.parent_path().string()));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1);
     fs::create_directory(file.parent_path());
-    EXPECT_TRUE(store.commit());
-    EXPECT_EQ(IniStore(file).number("a", "hp"), 4);
+    EXPECT_EQ(said_by_commits(7, true), "");
+    EXPECT_EQ(IniStore(file).number("a", "hp"), 9);
+    fs::remove_all(file.parent_path());
+    EXPECT_EQ(std::ranges::count(said_by_commits(10, false), '\n'), 1);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ fs::path from_environment(const char* variable) {
 
 fs::path user_cache() {
     if (fs::path chosen = from_environment("VK_SOUND_CACHE"); !chosen.empty()) return chosen;
-    if (const fs::path caches = from_environment("XDG_CACHE_HOME"); !caches.empty()) return caches / "vorn-kelmara-2";
+    // A relative one is no place: the cache would move with the folder that the build was started from.
+    if (const fs::path caches = from_environment("XDG_CACHE_HOME"); caches.is_absolute()) {
+        return caches / "vorn-kelmara-2";
+    }
     if (const fs::path home = from_environment("HOME"); !home.empty()) return home / ".cache/vorn-kelmara-2";
     return {};
 }

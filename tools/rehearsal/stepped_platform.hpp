@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iostream>
+#include <string_view>
 
 #include "runtime/platform.hpp"
 #include "runtime/steps.hpp"
@@ -21,6 +23,8 @@ public:
     rt::Vec2 display_size() const override { return display_; }
     bool on_windows() const override { return windows; }
     void vibrate(int /*milliseconds*/, int /*strength*/) override {}
+    /// On the log, which a tool that prints only its findings turns off.
+    void say(std::string_view line) override { std::clog << line << '\n'; }
 
     bool windows = false;  ///< Which system it plays.
 

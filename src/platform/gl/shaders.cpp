@@ -96,7 +96,8 @@ Program::Program(const std::string& name, const std::string& shade, rt::Source::
     if (!linked) {
         if (complaint.empty()) complaint = first_complaint(name_, glGetProgramInfoLog);
         glDeleteProgram(name_);
-        throw rt::FatalError("the shader " + name + " does not compile: " + complaint);
+        throw rt::FatalError("the shader " + name + " does not compile: " + complaint,
+                             "Install or update the system's graphics drivers, then start the game again.");
     }
     downward_ = glGetUniformLocation(name_, "vk_downward");
     list_inputs();

@@ -66,8 +66,9 @@ Texture make_texture(GLenum format, int width, int height, const void* pixels) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     }
     if (glGetError() != GL_NO_ERROR) {
-        throw rt::FatalError("the graphics driver cannot hold a picture of " + std::to_string(width) + " by " +
-                             std::to_string(height));
+        throw rt::FatalError(
+            "the graphics driver cannot hold a picture of " + std::to_string(width) + " by " + std::to_string(height),
+            "Install or update the system's graphics drivers, then start the game again.");
     }
     return texture;
 }
