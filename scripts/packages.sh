@@ -78,13 +78,15 @@ need_packages() {
 # unknown.
 # sudo's own words are shown as they come, and read in the one language that they are matched in.
 sudo_lets_us_in() {
-    local said
+    local said status
     said=$(mktemp)
-    if LC_ALL=C sudo --validate --prompt="$1" 2> >(tee "$said" >&2); then
+    # The password is asked for on the terminal itself, so only sudo's complaints go through tee.
+    LC_ALL=C sudo --validate --prompt="$1" 2>&1 >/dev/null | tee "$said" >&2
+    status=${PIPESTATUS[0]}
+    if ((status == 0)); then
         rm -f "$said"
         return 0
     fi
-    wait "$!" # until tee has written all that sudo said
     if grep --quiet 'incorrect password attempt' "$said"; then
         sudo_refusal=password
     elif grep --quiet --extended-regexp 'not in the sudoers file|may not run sudo|not allowed to' "$said"; then
