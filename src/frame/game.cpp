@@ -36,4 +36,8 @@ RoomLayout Game::layout_of(Room room) {
     return layout;
 }
 
+bool Game::screen_up() const {
+    return screens.any() || exists(Kind::o_pause) || exists(Kind::o_death_screen);
+}
+
 }  // namespace vk

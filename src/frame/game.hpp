@@ -45,6 +45,8 @@ public:
 
 private:
     RoomLayout layout_of(Room room) override;
+    /// The interface's screens, the pause menu or the death screen.
+    bool screen_up() const override;
 
     std::map<Room, RoomLayout> replaced_rooms_;
 };

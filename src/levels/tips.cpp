@@ -17,7 +17,7 @@ bool any_pointer_released(const Input& input) {
     for (int point = 0; point < touch_count; ++point) {
         if (input.touch(point).released) return true;
     }
-    return input.released(Key::MouseRight) || input.released(Key::MouseMiddle);
+    return input.on_screen(Key::MouseRight).released || input.on_screen(Key::MouseMiddle).released;
 }
 
 }  // namespace

@@ -48,9 +48,13 @@ void Input::release_all() {
     for (Touch& touch : coming_touches_) release(touch);
 }
 
-void Input::begin_step() {
+void Input::begin_step(bool screen_up) {
     latch(keys_, coming_keys_);
     latch(touches_, coming_touches_);
+    // A key changes hands only as it goes down: its owner then sees it held and, at the last, released.
+    for (std::size_t key = 0; key < key_count; ++key) {
+        if (keys_[key].pressed) screens_keys_[key] = screen_up;
+    }
 }
 
 Touch* Input::coming_touch(int point) {

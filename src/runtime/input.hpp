@@ -33,6 +33,10 @@ struct Touch : ButtonState {
 };
 
 /// Collects events as they come and shows the game one steady picture of them per step.
+///
+/// A key that goes down while a screen is up is the screen's until it comes up again: play sees it neither held,
+/// pressed nor released. So a press that works a screen never also works the game behind it, and a key still held
+/// when the screen goes does not reach play either. Screens read every key as it is through `on_screen`.
 class Input {
 public:
     void key_down(Key key);
@@ -44,18 +48,22 @@ public:
     void release_all();
 
     /// Makes the events since the last call this step's input. A press and a release between two steps count as both.
-    void begin_step();
+    /// `screen_up`: keys that went down since the last call are the screen's.
+    void begin_step(bool screen_up = false);
 
-    bool held(Key key) const { return keys_[index(key)].held; }
-    bool pressed(Key key) const { return keys_[index(key)].pressed; }
-    bool released(Key key) const { return keys_[index(key)].released; }
+    const ButtonState& on_screen(Key key) const { return keys_[index(key)]; }
+    bool held(Key key) const { return in_play(key).held; }
+    bool pressed(Key key) const { return in_play(key).pressed; }
+    bool released(Key key) const { return in_play(key).released; }
     const Touch& touch(int point = 0) const { return touches_.at(static_cast<std::size_t>(point)); }
 
 private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    ButtonState in_play(Key key) const { return screens_keys_[index(key)] ? ButtonState{} : keys_[index(key)]; }
     Touch* coming_touch(int point);
 
     std::array<ButtonState, key_count> keys_;
+    std::array<bool, key_count> screens_keys_{};  ///< Went down, the last time, while a screen was up.
     std::array<ButtonState, key_count> coming_keys_;
     std::array<Touch, touch_count> touches_;
     std::array<Touch, touch_count> coming_touches_;

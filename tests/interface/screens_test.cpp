@@ -254,6 +254,41 @@ TEST(Screens, EscapeClosesAScreenAndLocksInputBeforeItEverPauses) {
     EXPECT_TRUE(room.game.exists(Kind::o_pause));
 }
 
+// The equip tip, shut by the very tap that picks the wrench in a bag opened beneath it, lets the hero go while the bag
+// is still open. Space equips, and must not jump too, whichever of the interface and the hero takes the step first.
+TEST(Screens, TheKeysThatWorkTheBagNeverReachTheHero) {
+    for (const bool hero_first : {false, true}) {
+        SCOPED_TRACE(hero_first ? "the hero steps first, as after playing again" : "the interface steps first");
+        Workshop room(carrying({{Item::wrench, 1}}));
+        Game& game = room.game;
+        if (hero_first) {
+            game.destroy_all(Kind::o_interface);
+            game.create(Kind::o_interface);
+        }
+        room.place("o_coll_tip_1 0 0");
+        room.step();
+        room.tap(Key::Q);
+        room.step(seconds(3));
+        room.tap_item(Item::wrench);
+        ASSERT_TRUE(game.screens.equipment_open && !game.controls.player_disable && !game.exists(Kind::o_tip));
+
+        game.input.key_down(Key::Space);
+        game.input.key_down(Key::D);
+        room.step();
+        EXPECT_EQ(game.belongings.swap_selected_slot, Item::wrench);
+        EXPECT_EQ(room.hero().y, TestRoom::floor) << "the press that equipped also jumped";
+        room.tap(Key::Q);
+        room.step(10);
+        EXPECT_EQ(room.hero().x, TestRoom::start.x) << "a key held from the bag walks once it shuts";
+        EXPECT_EQ(room.hero().y, TestRoom::floor);
+
+        game.input.release_all();
+        room.step();
+        room.tap(Key::Space);
+        EXPECT_LT(room.hero().v_speed, 0) << "the next press is play's";
+    }
+}
+
 TEST(Screens, BreakingTakesAFullHoldAndSparesTheKeyCard) {
     Workshop room(carrying({{Item::ammo, 5}, {Item::key_card, 1}}));
     const auto hold_break = [&](Item item, int steps) {
