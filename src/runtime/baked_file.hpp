@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -9,7 +10,9 @@
 #include <vector>
 
 // The files that the bake writes and the game reads. Both are built together, so plain structs are stored as they lie
-// in memory. Any other struct lists its members once, for both directions, in `fields(archive)`.
+// in memory. Any other struct lists its members once, for both directions, in `fields(archive)`. So does a plain struct
+// with gaps between its members, so that the gaps are written as zeros: memory that was never set would make every bake
+// of the same sources another file.
 namespace rt {
 
 /// Throws `FatalError`.
@@ -20,6 +23,14 @@ std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder,
 template <class T>
 concept Sequence = requires(T items) {
     items.resize(0);
+};
+
+class BakedWriter;
+
+/// Names its members in `fields(archive)`, in order and every one of them.
+template <class T>
+concept Listed = requires(T& value, BakedWriter& archive) {
+    value.fields(archive);
 };
 
 class BakedWriter {
@@ -34,12 +45,28 @@ private:
     template <class T>
     void put(const T& value) {
         if constexpr (std::is_trivially_copyable_v<T>) {
-            bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+            std::array<char, sizeof(T)> image{};
+            lay_out(value, image.data());
+            bytes_.append(image.data(), image.size());
         } else if constexpr (Sequence<T>) {
             put(static_cast<std::uint32_t>(value.size()));
             for (const auto& item : value) put(item);
         } else {
             const_cast<T&>(value).fields(*this);
+        }
+    }
+
+    /// Copies a plain value to `into` as it lies in memory, but member by member where it lists them.
+    template <class T>
+    static void lay_out(const T& value, char* into) {
+        if constexpr (Listed<T>) {
+            const auto* start = reinterpret_cast<const char*>(&value);
+            const auto place = [&](const auto&... members) {
+                (lay_out(members, into + (reinterpret_cast<const char*>(&members) - start)), ...);
+            };
+            const_cast<T&>(value).fields(place);
+        } else {
+            std::memcpy(into, &value, sizeof value);
         }
     }
 

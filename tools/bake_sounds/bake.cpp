@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise this with any change to mastering or encoding, so that no cache serves what the old code made.
-constexpr int recipe = 2;
+constexpr int recipe = 3;
 
 std::string ogg_name(const Score& score) {
     return fmt::format("{}.{}-{:016x}.ogg", score.name, recipe, std::hash<std::string>{}(score.document));

@@ -1,6 +1,7 @@
 #include "bake_sounds/render.hpp"
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bake/files.hpp"
 #include "bake_sounds/master.hpp"
 #include "runtime/baked_file.hpp"
 
@@ -87,6 +89,48 @@ Audio read_wave(const fs::path& wave) {
     return audio;
 }
 
+/// The checksum that every Ogg page carries: over the whole page, with the checksum's own place zeroed.
+std::uint32_t page_checksum(std::string_view page) {
+    std::uint32_t sum = 0;
+    for (const char byte : page) {
+        sum ^= std::uint32_t{static_cast<unsigned char>(byte)} << 24U;
+        for (int bit = 0; bit < 8; ++bit) sum = (sum & 0x80000000U) != 0 ? (sum << 1U) ^ 0x04c11db7U : sum << 1U;
+    }
+    return sum;
+}
+
+void put_word(std::string& bytes, std::size_t at, std::uint32_t word) {
+    for (unsigned byte = 0; byte < 4; ++byte) bytes[at + byte] = static_cast<char>(word >> (8 * byte));
+}
+
+/// The length of the Ogg page at `page`: a header with a byte for each segment, and then the segments.
+std::size_t page_size(std::string_view bytes, std::size_t page) {
+    constexpr std::size_t segments_at = 26;
+    const auto byte = [&](std::size_t at) -> std::size_t { return static_cast<unsigned char>(bytes.at(page + at)); };
+    if (bytes.substr(page, 4) != "OggS") throw std::runtime_error("the encoder wrote no Ogg page");
+    std::size_t size = segments_at + 1 + byte(segments_at);
+    for (std::size_t segment = 0; segment < byte(segments_at); ++segment) size += byte(segments_at + 1 + segment);
+    return size;
+}
+
+/// The encoder numbers a file's stream from the clock, so that no two renders of a sound would be the same file. A file
+/// holds one stream, and any number serves it: every page gets the same one, and its checksum again.
+void number_stream(const fs::path& ogg) {
+    constexpr std::uint32_t stream = 1;
+    constexpr std::size_t stream_at = 14;
+    constexpr std::size_t checksum_at = 22;
+
+    std::string bytes = rt::read_file(ogg);
+    for (std::size_t page = 0, size = 0; page < bytes.size(); page += size) {
+        size = page_size(bytes, page);
+        if (bytes.size() < page + size) throw std::runtime_error("the encoder cut " + ogg.string() + " short");
+        put_word(bytes, page + stream_at, stream);
+        put_word(bytes, page + checksum_at, 0);
+        put_word(bytes, page + checksum_at, page_checksum(std::string_view(bytes).substr(page, size)));
+    }
+    bake::write_if_changed(ogg, bytes);
+}
+
 void write_ogg(const Audio& audio, double quality, const fs::path& ogg) {
     constexpr std::size_t frames_at_once = 4096;  // the encoder keeps what it is given on the stack
 
@@ -113,6 +157,7 @@ void render(const Score& score, const fs::path& ogg) {
     std::ofstream(work.path / "sound.csd") << score.document;
     run_csound(work.path / "sound.csd", work.path / "sound.wav");
     write_ogg(master(read_wave(work.path / "sound.wav"), score), quality, work.path / "sound.ogg");
+    number_stream(work.path / "sound.ogg");
     rename(work.path / "sound.ogg", ogg);
 }
 

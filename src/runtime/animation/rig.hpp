@@ -43,6 +43,8 @@ struct SlotState {
     int attachment = no_index;
     Colour colour = white;
     double alpha = 1;
+
+    void fields(auto& archive) { archive(attachment, colour, alpha); }
 };
 
 /// A place in the drawing order that shows one of its attachments on a bone.
@@ -63,6 +65,8 @@ struct Keyframe {
     double frame = 0;
     double value = 0;
     Ease ease = Ease::smooth;
+
+    void fields(auto& archive) { archive(frame, value, ease); }
 };
 
 /// A sine that is added to a channel's keys.

@@ -14,6 +14,8 @@ struct SpriteFrame {
     int page = 0;
     Rect uv;    ///< On the page, from 0 to 1.
     Rect quad;  ///< What that covers, in pixels from the sprite's origin.
+
+    void fields(auto& archive) { archive(page, uv, quad); }
 };
 
 /// Rectangles are in pixels from the origin.
