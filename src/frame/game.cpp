@@ -1,16 +1,18 @@
 #include "frame/game.hpp"
 
 #include "frame/content.hpp"
+#include "frame/save_file.hpp"
 #include "frame/save_keys.hpp"
 
 namespace vk {
 
-Game::Game(const Content& content, Platform& platform, const std::filesystem::path& save_path)
+Game::Game(const Content& content, Platform& platform, const std::optional<std::filesystem::path>& save_path)
     : Engine(content.blueprint, content.assets, platform),
       content(content),
       save_file(save_path, [&platform](const std::string& line) { platform.say(line); }),
       language(content.english) {
     for (const SaveKey& key : save_keys(*this)) key.set(key.fallback);
+    look_for_damage(*this);
 }
 
 Game::~Game() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "frame/kind.hpp"
 #include "frame/room_table.hpp"
@@ -19,8 +20,9 @@ class o_player;
 /// One running game: the world, the game-wide state and the save file.
 class Game final : public Engine, public State {
 public:
-    /// With an empty `save_path` the save file lives in memory only.
-    Game(const Content& content, Platform& platform, const std::filesystem::path& save_path);
+    /// With an empty `save_path` the save file lives in memory only; with none it has nowhere to go, and every save
+    /// fails.
+    Game(const Content& content, Platform& platform, const std::optional<std::filesystem::path>& save_path);
     ~Game() override;
 
     /// Enters the start-up room, which leads straight on to the main menu.

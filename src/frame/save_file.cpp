@@ -37,6 +37,11 @@ void commit_save(Game& game) {
     tell_if_saving_failed(game, game.save_file.commit());
 }
 
+void look_for_damage(Game& game) {
+    for (const SaveKey& key : save_keys(game)) game.save_file.number(key.section(), key.name);
+    for (int skin = 1; skin <= skins_count; ++skin) game.save_file.number(section::skin, skin_lock_key(skin));
+}
+
 void read_keys(Game& game, std::initializer_list<KeyGroup> groups) {
     for (const SaveKey& key : keys_where(game, &SaveKey::group, groups)) {
         const std::optional<double> saved = game.save_file.number(key.section(), key.name);

@@ -10,6 +10,9 @@ namespace vk {
 
 class Game;
 
+/// Asks the save for every number that it keeps, so that a damaged one is found before anything is saved: whatever
+/// the game saves first, the file's copy is made from what was read.
+void look_for_damage(Game& game);
 /// A key that is missing, or holds what the game cannot, reads as its default.
 void read_keys(Game& game, std::initializer_list<KeyGroup> groups);
 /// Puts the file on disk, and tells the player if it cannot.

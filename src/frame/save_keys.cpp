@@ -237,6 +237,10 @@ std::string_view SaveKey::section() const {
     }
 }
 
+std::string skin_lock_key(int skin) {
+    return fmt::format("skin_{}_lock", skin);
+}
+
 std::vector<SaveKey> save_keys(State& state) {
     KeyTable table;
     add_place(table, state.flow);

@@ -43,4 +43,9 @@ struct SaveKey {
 /// Every numeric key, in the order of writing.
 std::vector<SaveKey> save_keys(State& state);
 
+/// Skins are numbered from 1. Each but the first has a lock in the save, which its achievement opens.
+constexpr int skins_count = 9;
+/// Holds 0 once the skin is unlocked.
+std::string skin_lock_key(int skin);
+
 }  // namespace vk

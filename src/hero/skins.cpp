@@ -51,7 +51,7 @@ Text skin_name(int skin) {
 }
 
 bool skin_locked(const Game& game, int skin) {
-    return game.save_file.number(section::skin, fmt::format("skin_{}_lock", skin)).value_or(skin == 1 ? 0 : 1) != 0;
+    return game.save_file.number(section::skin, skin_lock_key(skin)).value_or(skin == 1 ? 0 : 1) != 0;
 }
 
 bool skin_chosen(const Game& game, int skin) {

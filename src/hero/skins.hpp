@@ -1,11 +1,10 @@
 #pragma once
 
 #include "frame/object.hpp"
+#include "frame/save_keys.hpp"
 
 // Skins are numbered from 1, as in the save file. A wearer has the hero's rig.
 namespace vk {
-
-constexpr int skins_count = 9;
 
 Text skin_name(int skin);
 bool skin_locked(const Game& game, int skin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -8,9 +9,8 @@ namespace platform {
 /// Beside the executable in a build, under `../share/games` once installed. Throws `FatalError`.
 std::filesystem::path find_baked_assets();
 
-/// Where a file of that name is kept for this player, in a folder made for it if it can be, and said on standard error
-/// if it cannot. Only a player with no home gets the empty path, said too, with which an `IniStore` lets play go on
-/// unsaved.
-std::filesystem::path save_file_path(std::string_view name);
+/// Where a file of that name is kept for this player, in a folder made for it. None where there is no such folder and
+/// none can be made, and standard error says why and what to do: an `IniStore` given none lets play go on unsaved.
+std::optional<std::filesystem::path> save_file_path(std::string_view name);
 
 }  // namespace platform

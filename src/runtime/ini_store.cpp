@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <system_error>
 
 // Compiled in here: the ready-built library brings tens of megabytes of character tables that UTF-8 has no need of.
@@ -14,6 +15,7 @@
 #include <SimpleIni.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +37,7 @@ constexpr int longest_link_chain = 40;
 /// The save's own bits of access, which a new copy takes over.
 constexpr mode_t access_bits = 07777;
 
-/// Throws `std::system_error`. Never waits: a pipe or a device where the save should be would hold up the game.
+/// Throws `std::system_error`. Opening never waits: a pipe or a device where the save should be would hold up the game.
 class File {
 public:
     File(const fs::path& path, int flags)
@@ -48,6 +50,20 @@ public:
     ~File() { ::close(descriptor_); }
 
     bool is_regular() const { return S_ISREG(status_.st_mode); }
+
+    /// Whether the name still leads to this very file, and not to nothing or to another put there since.
+    bool is_at(const fs::path& path) const {
+        struct stat there {};
+        return ::lstat(path.c_str(), &there) == 0 && there.st_dev == status_.st_dev && there.st_ino == status_.st_ino;
+    }
+
+    /// False where another holds the lock. A file system without locks never gives it.
+    bool try_lock() const { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+    /// Waits for whoever holds the lock, which is only ever a game that starts and looks at the file for a moment.
+    void lock() const {
+        while (::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
 
     std::string read() const {
         std::string content;
@@ -100,27 +116,6 @@ void sync_folder(const fs::path& folder) {
     ::close(descriptor);
 }
 
-/// The new content is on the disk before it takes the old one's name, so a crash leaves one or the other, whole. It
-/// takes the access of the file named by `access_of`, where there is one.
-void write_in_one_move(const fs::path& target, std::string_view content, const fs::path& access_of) {
-    const fs::path temporary = target.string() + ".tmp";
-    try {
-        const File copy(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        copy.take_access_of(access_of);
-        copy.write_through(content);
-        fs::rename(temporary, target);
-    } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    sync_folder(target.parent_path());
-}
-
-/// Where a save that could not be read whole is kept, beside the file that it was.
-fs::path aside(const fs::path& target) {
-    return target.string() + ".damaged";
-}
-
 /// Anything by that name, even a link that leads nowhere.
 bool is_there(const fs::path& path) {
     struct stat found {};
@@ -129,15 +124,165 @@ bool is_there(const fs::path& path) {
     return false;
 }
 
-/// What stands at the copy's name, in words, where it is anything but a file, which is an earlier copy. Empty where
-/// that is a file or nothing.
-std::string in_the_way_of_a_copy(const fs::path& copy) {
+/// False where anything stands at `to`, even a link that leads nowhere, which is left as it is.
+bool moved_without_replacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) fail();
+    // A file system that cannot be asked not to replace: only another game in the same moment could lose its copy.
+    if (is_there(to)) return false;
+    fs::rename(from, to);
+    return true;
+}
+
+/// What the names of the temporary files of a save begin with. The oldest games used this name alone.
+std::string temporary_stem(const fs::path& target) {
+    return target.filename().string() + ".tmp";
+}
+
+constexpr std::string_view name_letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t name_length = 8;
+
+bool is_temporary_name(std::string_view name, std::string_view stem) {
+    if (name == stem) return true;
+    if (!name.starts_with(stem) || name.size() != stem.size() + 1 + name_length || name[stem.size()] != '-')
+        return false;
+    return name.substr(stem.size() + 1).find_first_not_of(name_letters) == std::string_view::npos;
+}
+
+fs::path new_temporary_name(const fs::path& target) {
+    std::random_device noise;
+    std::string name = temporary_stem(target) + '-';
+    for (std::size_t i = 0; i < name_length; ++i) name += name_letters[noise() % name_letters.size()];
+    return target.parent_path() / name;
+}
+
+/// A new file beside `target`, made for one write and under a name of its own, so that two games that save at once
+/// never write into one file. It is locked while it lives, which tells a game that starts meanwhile that it is no
+/// leftover, and it is removed unless it takes another name.
+class Temporary {
+public:
+    explicit Temporary(const fs::path& target) {
+        constexpr int most_tries = 20;
+        for (int tries = 1; tries <= most_tries; ++tries) {
+            path_ = new_temporary_name(target);
+            try {
+                // Made new: never opened through a link or over whatever stands at that name.
+                file_.emplace(path_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            } catch (const std::system_error& error) {
+                if (error.code().value() == EEXIST) continue;
+                throw;
+            }
+            file_->lock();
+            // A game that started in the moment before the lock may have taken the file for a leftover, and removed it.
+            if (file_->is_at(path_)) return;
+            file_.reset();
+        }
+        fail(EEXIST);
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() {
+        if (!placed_) ::unlink(path_.c_str());
+    }
+
+    /// On the disk, with the access of the file named by `access_of`, where there is one.
+    void fill(std::string_view content, const fs::path& access_of) const {
+        file_->take_access_of(access_of);
+        file_->write_through(content);
+    }
+
+    void move_over(const fs::path& name) {
+        fs::rename(path_, name);
+        placed_ = true;
+    }
+
+    /// False where something stands at that name.
+    bool move_to_free(const fs::path& name) {
+        placed_ = moved_without_replacing(path_, name);
+        return placed_;
+    }
+
+private:
+    fs::path path_;
+    std::optional<File> file_;
+    bool placed_ = false;
+};
+
+/// What writes that a kill cut short left beside the save. A file that another game still writes is locked, and left
+/// to it; anything that is not a file is no temporary of the game's.
+void remove_leftovers(const fs::path& target) {
+    const std::string stem = temporary_stem(target);
+    std::error_code unreadable;
+    fs::directory_iterator entry(target.parent_path().empty() ? "." : target.parent_path(), unreadable);
+    for (; !unreadable && entry != fs::directory_iterator(); entry.increment(unreadable)) {
+        const fs::path& path = entry->path();
+        if (!is_temporary_name(path.filename().string(), stem)) continue;
+        try {
+            const File leftover(path, O_RDONLY | O_NOFOLLOW);
+            if (leftover.is_regular() && leftover.try_lock() && leftover.is_at(path)) ::unlink(path.c_str());
+        } catch (const std::system_error&) {
+            // Gone already, or a link: not ours to remove.
+        }
+    }
+}
+
+/// The new content is on the disk before it takes the old one's name, so a crash leaves one or the other, whole.
+void write_in_one_move(const fs::path& target, std::string_view content, const fs::path& access_of) {
+    Temporary temporary(target);
+    temporary.fill(content, access_of);
+    temporary.move_over(target);
+    sync_folder(target.parent_path());
+}
+
+/// Where a save that could not be read whole is kept, beside the file that it was: the first copy, then the later ones
+/// numbered from 2 on.
+fs::path copy_name(const fs::path& target, int number) {
+    return target.string() + ".damaged" + (number > 1 ? fmt::format(".{}", number) : "");
+}
+
+/// Names the first free name for a copy for which `move` puts one there; never one over anything.
+template <class Move>
+fs::path at_a_free_copy_name(const fs::path& target, Move move) {
+    constexpr int most_copies = 999;
+    for (int number = 1; number <= most_copies; ++number) {
+        const fs::path copy = copy_name(target, number);
+        if (move(copy)) return copy;
+    }
+    fail(EEXIST);
+}
+
+/// The copy, with the save's access.
+fs::path keep_copy(const fs::path& target, std::string_view content) {
+    Temporary temporary(target);
+    temporary.fill(content, target);
+    const fs::path copy =
+        at_a_free_copy_name(target, [&](const fs::path& name) { return temporary.move_to_free(name); });
+    sync_folder(target.parent_path());
+    return copy;
+}
+
+/// What stands at the first copy's name, in words, where it is not an earlier copy: anything but a file, and a link to
+/// the save itself, which would lead to the new save once it is written. Empty where that is an earlier copy or
+/// nothing.
+std::string in_the_way_of_a_copy(const fs::path& copy, const fs::path& target) {
     if (!is_there(copy)) return {};
     struct stat found {};
     if (::stat(copy.c_str(), &found) != 0)
         return errno == ENOENT ? "a link that leads nowhere" : "a link that is broken";
-    if (S_ISREG(found.st_mode)) return {};
-    return S_ISDIR(found.st_mode) ? "a folder" : "neither a file nor a folder";
+    if (!S_ISREG(found.st_mode)) return S_ISDIR(found.st_mode) ? "a folder" : "neither a file nor a folder";
+    struct stat save {};
+    const bool to_the_save = ::stat(target.c_str(), &save) == 0 && save.st_dev == found.st_dev &&
+                             save.st_ino == found.st_ino && fs::is_symlink(copy);
+    return to_the_save ? "a link to the save itself" : "";
+}
+
+/// Where there are earlier copies than this one.
+std::string earlier_copies_beside(const fs::path& copy, const fs::path& target) {
+    const fs::path first = copy_name(target, 1);
+    return copy == first
+               ? ""
+               : fmt::format(", and the damaged saves kept before it, from {} on, stay as they are", first.string());
 }
 
 /// Where the game saves again by itself once the player has done what the line asks.
@@ -233,12 +378,19 @@ struct IniStore::Entries {
     }
 };
 
-IniStore::IniStore(std::filesystem::path file, Report report)
-    : file_(std::move(file)),
+IniStore::IniStore(std::optional<std::filesystem::path> file, Report report)
+    : file_(file.value_or(fs::path())),
+      nowhere_(!file),
       report_(report ? std::move(report) : report_on_standard_error),
       entries_(std::make_unique<Entries>()) {
     entries_->ini.SetSpaces(false);
-    if (!file_.empty()) load();
+    if (file_.empty()) return;
+    try {
+        remove_leftovers(followed(file_));
+    } catch (const std::system_error&) {
+        // A loop of links: reading says so.
+    }
+    load();
 }
 
 IniStore::IniStore(IniStore&&) noexcept = default;
@@ -300,8 +452,12 @@ std::optional<double> IniStore::number(std::string_view section, std::string_vie
     const auto [stop, error] = std::from_chars(digits->data(), end, value);
     if (error == std::errc{} && stop == end && std::isfinite(value)) return value;
     // A line that lost its end, such as two keys joined where a line break went missing: what it held is lost to the
-    // reader, though not yet to the file.
-    if (found_ == Found::whole && !damage_kept_) found_ = Found::in_part;
+    // reader, though not yet to the file. Found after the copy of this run, it waits for the next.
+    if (!damage_kept_) {
+        if (found_ == Found::whole) found_ = Found::in_part;
+        if (std::ranges::count(unreadable_, std::pair{std::string(section), std::string(key)}) == 0)
+            unreadable_.emplace_back(section, key);
+    }
     return std::nullopt;
 }
 
@@ -316,14 +472,20 @@ void IniStore::write(std::string_view section, std::string_view key, std::string
     // Reading strips blanks and one pair of quotes from the ends.
     if (line.starts_with(' ') || line.ends_with(' ') || line.starts_with('"')) line = '"' + line + '"';
     entries_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), line.c_str());
+    std::erase(unreadable_, std::pair{std::string(section), std::string(key)});
 }
 
 void IniStore::remove_section(std::string_view section) {
     entries_->ini.Delete(std::string(section).c_str(), nullptr);
 }
 
+void IniStore::drop_unreadable_keys() {
+    for (const auto& [section, key] : unreadable_) entries_->ini.Delete(section.c_str(), key.c_str(), true);
+    unreadable_.clear();
+}
+
 std::optional<std::filesystem::path> IniStore::set_aside(const std::filesystem::path& target) {
-    const fs::path copy = aside(target);
+    const fs::path copy = copy_name(target, 1);
     const std::string_view fault_found =
         found_ == Found::too_large ? "is too large to be a save" : "could not be read whole";
     // Until the first commit the file holds what was read; after it, what was committed, which keeps every value that
@@ -331,26 +493,24 @@ std::optional<std::filesystem::path> IniStore::set_aside(const std::filesystem::
     const std::string& on_disk = as_read_ ? *as_read_ : committed_;
     fs::path access_of = target;
     try {
-        if (const std::string thing = in_the_way_of_a_copy(copy); !thing.empty()) {
+        if (const std::string thing = in_the_way_of_a_copy(copy, target); !thing.empty()) {
             fault(
                 fmt::format("{} {}, but {} is {} and not an earlier copy, so no copy can be kept there: the save is "
                             "left as it is, and nothing is saved. Move {} away, {}.",
                             file_.string(), fault_found, copy.string(), thing, copy.string(), saves_again));
             return std::nullopt;
         }
-        if (is_there(copy)) {
-            report_(fmt::format("{} {}, and it is saved over: an earlier damaged save is kept as {}, and not replaced",
-                                file_.string(), fault_found, copy.string()));
-        } else if (found_ == Found::in_part) {
-            write_in_one_move(copy, on_disk, target);
-            report_(fmt::format("{} {}: a copy of it is kept as {} before it is saved over", file_.string(),
-                                fault_found, copy.string()));
+        if (found_ == Found::in_part) {
+            const fs::path kept = keep_copy(target, on_disk);
+            report_(fmt::format("{} {}: a copy of it is kept as {} before it is saved over{}", file_.string(),
+                                fault_found, kept.string(), earlier_copies_beside(kept, target)));
         } else if (is_there(target)) {
             // Moved, not copied: it could be any size, and the disk may have no room for a second one.
-            fs::rename(target, copy);
-            access_of = copy;
-            report_(fmt::format("{} {}: it is moved to {}, so that the game can save again", file_.string(),
-                                fault_found, copy.string()));
+            const fs::path kept = at_a_free_copy_name(
+                target, [&](const fs::path& name) { return moved_without_replacing(target, name); });
+            access_of = kept;
+            report_(fmt::format("{} {}: it is moved to {}, so that the game can save again{}", file_.string(),
+                                fault_found, kept.string(), earlier_copies_beside(kept, target)));
         }
     } catch (const std::system_error& error) {
         // Only this save is lost. Written over, the file would lose for good what could not be read of it.
@@ -365,7 +525,8 @@ std::optional<std::filesystem::path> IniStore::set_aside(const std::filesystem::
 }
 
 bool IniStore::commit() {
-    if (file_.empty()) return true;
+    drop_unreadable_keys();
+    if (file_.empty()) return !nowhere_ || entries_->printed() == committed_;
     std::string content = entries_->printed();
     if (content == committed_) return true;
     if (found_ == Found::unreadable) return false;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -17,15 +19,17 @@ class IniStore {
 public:
     using Report = std::function<void(const std::string& line)>;
 
-    /// Reads the file, if there is one. Anything else in its place counts as a file that could not be read. With the
-    /// empty path everything stays in memory.
-    explicit IniStore(std::filesystem::path file = {}, Report report = {});
+    /// Reads the file, if there is one, after removing what writes cut short by a kill left beside it. Anything else in
+    /// its place counts as a file that could not be read. With the empty path everything stays in memory. With none the
+    /// save has nowhere to go: the values stay in memory, and each commit of a change fails without a word, since the
+    /// player has been told why as the game started.
+    explicit IniStore(std::optional<std::filesystem::path> file = std::filesystem::path(), Report report = {});
     IniStore(IniStore&&) noexcept;
     IniStore& operator=(IniStore&&) noexcept;
     ~IniStore();
 
     /// Empty where the key is missing or holds no finite number. A key that holds something else makes the file one
-    /// that was not read whole: its value is lost to the game, which will save over it.
+    /// that was not read whole: the copy of the file keeps its value, and the file that the game saves has no such key.
     std::optional<double> number(std::string_view section, std::string_view key) const;
     std::optional<std::string> text(std::string_view section, std::string_view key) const;
 
@@ -35,11 +39,13 @@ public:
     void remove_section(std::string_view section);
 
     /// Replaces the file in one move, if anything has changed, keeping its access; where it is a link, the file that
-    /// the link leads to. On failure the old file stays whole, the values stay in memory and the next commit tries
-    /// again. A file that is there but could not be read is never replaced. One that was read in part is first copied
-    /// beside itself, with `.damaged` added to its name, and one too large to read is moved there. Only the first is
-    /// kept: a later one is saved over, and the copy stays as it is. One that cannot be kept, even for something other
-    /// than a file in the copy's place, is not saved over.
+    /// the link leads to. Each write goes through a new file of its own, so that two games on one save never see
+    /// each other's half-written file: the last to commit wins. On failure the old file stays whole, the values stay
+    /// in memory and the next commit tries again. A file that is there but could not be read is never replaced. One
+    /// that was read in part is first copied beside itself, with `.damaged` added to its name, and one too large to
+    /// read is moved there; where earlier copies stand, the name takes the next free number, `.damaged.2` and on.
+    /// Anything at the first copy's name that is not an earlier copy (a folder, a link that leads nowhere or to the
+    /// save itself) keeps the file from being saved over, and so does a copy that cannot be made.
     bool commit();
 
 private:
@@ -49,18 +55,24 @@ private:
     enum class Found { whole, in_part, too_large, unreadable };
 
     void load();
+    /// Forgets the keys that held no number, once the file that had them is kept: the next start reads what the
+    /// game saves whole.
+    void drop_unreadable_keys();
     /// Reports the line unless it was the last one reported and no commit has worked since.
     void fault(const std::string& line);
     /// Where the access of the save is now: empty where the file could not be kept.
     std::optional<std::filesystem::path> set_aside(const std::filesystem::path& target);
 
     std::filesystem::path file_;
+    bool nowhere_ = false;
     Report report_;
     std::unique_ptr<Entries> entries_;
     std::string committed_;
     mutable Found found_ = Found::whole;  ///< Reading a value may find more damage.
     std::optional<std::string> as_read_;  ///< What the file held, until the first commit replaces it.
-    bool damage_kept_ = false;            ///< A copy was kept, or one was there already.
+    bool damage_kept_ = false;            ///< A copy was kept in this run.
+    /// Keys asked for as numbers that held none, by section, until they are written or dropped.
+    mutable std::vector<std::pair<std::string, std::string>> unreadable_;
     std::string last_fault_;
 };
 

@@ -109,6 +109,61 @@ TEST(SaveFile, AValueThatIsNoNumberIsKeptInACopyAndOneOutOfRangeIsNot) {
     }
 }
 
+TEST(SaveFile, OneDamageIsKeptOnceAndSaidOnceOverThreeStarts) {
+    /// What the player does in each start.
+    enum class Then { toggles_a_setting, continues };
+    struct Case {
+        const char* damage;
+        const char* old;
+        Then then;
+        const char* key;  // the damaged one
+        std::string_view section;
+        std::optional<std::string> saved;  // the value that the game uses, or no key
+    };
+    for (const Case& test : {
+             Case{"in a settings key that is never written again", "[save_settings]\npress_language=1press_sound=1\n",
+                  Then::toggles_a_setting, "press_language", section::settings, std::nullopt},
+             {"in a hero key, with a setting toggled before the hero's keys are read",
+              "[savegame]\nnew_game=\"1\"\nbullets=76magazine_size=3\n", Then::toggles_a_setting, "bullets",
+              section::savegame, std::nullopt},
+             {"in a hero key, saved by the room's autosave", "[savegame]\nnew_game=\"1\"\nbullets=76magazine_size=3\n",
+              Then::continues, "bullets", section::savegame, "0"},
+         }) {
+        const ScratchFolder folder;
+        const auto file = folder.write("savedata.ini", test.old);
+        for (int start = 1; start <= 3; ++start) {
+            testing::internal::CaptureStderr();
+            Rehearsal play({.save_file = file});
+            Game& game = play.game;
+            read_keys(game, {KeyGroup::settings});
+            if (test.then == Then::toggles_a_setting) {
+                game.options.press_music = !game.options.press_music;
+                write_keys(game, {"press_music"});
+            } else {
+                LOAD(game);
+                load_play_state(game);
+                game.stats.hp = 10 - start;
+                SAVE(game);
+            }
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(std::ranges::count(said, '\n'), start == 1 ? 1 : 0) << test.damage << ", start " << start;
+            if (start == 1) {
+                EXPECT_NE(said.find(file.string() + ".damaged before"), std::string::npos) << said;
+            }
+        }
+        EXPECT_EQ(read_file(folder.path() / "savedata.ini.damaged"), test.old) << test.damage;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << test.damage;
+        EXPECT_EQ(IniStore(file).text(test.section, test.key), test.saved) << test.damage;
+    }
+}
+
+TEST(SaveFile, AGameWithNowhereToSaveSaysSoOnTheScreen) {
+    Rehearsal play({.save_file = std::nullopt});
+    play.game.stats.hp = 9;
+    SAVE(play.game);
+    EXPECT_TRUE(play.game.exists(Kind::o_save_warning));
+}
+
 TEST(SaveFile, ThePlayerHearsOfAFailedSaveAtFirstAndThenOnlyAfterOneThatWorked) {
     const ScratchFolder folder;
     const auto saves = folder.path() / "saves";

@@ -1,9 +1,16 @@
 #include "runtime/ini_store.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <random>
+#include <thread>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -16,6 +23,7 @@ namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 using testing::HasSubstr;
 
@@ -60,21 +68,21 @@ TEST(IniStore, KeysUnderASectionNameThatCannotBeReadAreLostNotMoved) {
     EXPECT_EQ(store.number("settings", "sound"), 1);
 }
 
-TEST(IniStore, ASaveNotReadWholeIsKeptBesideItOnceAndNeverLost) {
+TEST(IniStore, EveryDamagedSaveIsKeptBesideItAndNeverLost) {
     const std::string sound = "[savegame]\ngear=5\n";
     std::string noise(std::size_t{1} << 20U, '\0');
     std::ranges::generate(noise, [random = std::mt19937(7)]() mutable { return static_cast<char>(random()); });
     const std::string too_large = sound + std::string(std::size_t{4} << 20U, '9');
     const std::string stray_header = sound + "[header\nweapons=3\n";
-    /// What stands at the copy's name before the first commit.
-    enum class AtCopy { nothing, earlier_copy, folder, dead_link };
+    /// What stands at the copies' names before the first commit.
+    enum class AtCopy { nothing, earlier_copy, two_earlier_copies, folder, dead_link, link_to_the_save };
     /// What becomes of the file.
     enum class Outcome { copied, saved_over, kept_as_it_is };
     struct Case {
         const char* damage;
         std::string old;
         std::optional<double> gear;     // as read, and as saved back
-        std::optional<double> weapons;  // as read
+        std::optional<double> weapons;  // as read, and whether the saved file has the key
         AtCopy at_copy;
         Outcome outcome;
     };
@@ -92,13 +100,14 @@ TEST(IniStore, ASaveNotReadWholeIsKeptBesideItOnceAndNeverLost) {
              {"over the size limit", too_large, {}, {}, AtCopy::nothing, Outcome::copied},
              {"nothing lost", "\xEF\xBB\xBF; mine\n[savegame]\r\n  gear = 5\n\nhp=0\nweapons=\nweapons=3\n", 5, 3,
               AtCopy::nothing, Outcome::saved_over},
-             {"a stray header, with an earlier copy", stray_header, 5, {}, AtCopy::earlier_copy, Outcome::saved_over},
-             {"over the size limit, with an earlier copy",
-              too_large,
+             {"a stray header, with an earlier copy", stray_header, 5, {}, AtCopy::earlier_copy, Outcome::copied},
+             {"two keys joined, with two earlier copies",
+              sound + "weapons=123magazine_size=3\n",
+              5,
               {},
-              {},
-              AtCopy::earlier_copy,
-              Outcome::saved_over},
+              AtCopy::two_earlier_copies,
+              Outcome::copied},
+             {"over the size limit, with an earlier copy", too_large, {}, {}, AtCopy::earlier_copy, Outcome::copied},
              {"a stray header, with a folder as the copy", stray_header, 5, {}, AtCopy::folder, Outcome::kept_as_it_is},
              {"over the size limit, with a link to nothing as the copy",
               too_large,
@@ -106,15 +115,25 @@ TEST(IniStore, ASaveNotReadWholeIsKeptBesideItOnceAndNeverLost) {
               {},
               AtCopy::dead_link,
               Outcome::kept_as_it_is},
+             {"a stray header, with a link to the save as the copy",
+              stray_header,
+              5,
+              {},
+              AtCopy::link_to_the_save,
+              Outcome::kept_as_it_is},
          }) {
         const ScratchFolder folder;
         const auto file = folder.write("save.ini", test.old);
-        const auto copy = folder.path() / "save.ini.damaged";
+        const auto copy = [&](const char* number) { return folder.path() / ("save.ini.damaged"s + number); };
         const std::string earlier = "earlier";
-        if (test.at_copy == AtCopy::earlier_copy) folder.write(copy.filename(), earlier);
-        if (test.at_copy == AtCopy::folder) fs::create_directory(copy);
-        if (test.at_copy == AtCopy::dead_link) fs::create_symlink("nowhere", copy);
-        const auto copy_type = fs::symlink_status(copy).type();
+        if (test.at_copy == AtCopy::earlier_copy || test.at_copy == AtCopy::two_earlier_copies)
+            folder.write(copy("").filename(), earlier);
+        if (test.at_copy == AtCopy::two_earlier_copies) fs::create_directory(copy(".2"));
+        if (test.at_copy == AtCopy::folder) fs::create_directory(copy(""));
+        if (test.at_copy == AtCopy::dead_link) fs::create_symlink("nowhere", copy(""));
+        if (test.at_copy == AtCopy::link_to_the_save) fs::create_symlink("save.ini", copy(""));
+        const auto copy_type = fs::symlink_status(copy("")).type();
+        const auto things_before = std::distance(fs::directory_iterator(folder.path()), {});
         constexpr auto private_access = fs::perms::owner_read | fs::perms::owner_write;
         fs::permissions(file, private_access);
 
@@ -127,54 +146,80 @@ TEST(IniStore, ASaveNotReadWholeIsKeptBesideItOnceAndNeverLost) {
             EXPECT_EQ(store.commit(), test.outcome != Outcome::kept_as_it_is) << test.damage;
         }
         const std::string said = testing::internal::GetCapturedStderr();
+        const auto kept = copy(test.at_copy == AtCopy::earlier_copy         ? ".2"
+                               : test.at_copy == AtCopy::two_earlier_copies ? ".3"
+                                                                            : "");
 
         if (test.outcome == Outcome::kept_as_it_is) {
             EXPECT_TRUE(read_file(file) == test.old) << test.damage;  // may be megabytes
-            EXPECT_EQ(fs::symlink_status(copy).type(), copy_type) << test.damage;
-            EXPECT_THAT(said, HasSubstr("Move " + copy.string() + " away")) << test.damage;
+            EXPECT_EQ(fs::symlink_status(copy("")).type(), copy_type) << test.damage;
+            EXPECT_THAT(said, HasSubstr("Move " + copy("").string() + " away")) << test.damage;
         } else {
             IniStore saved(file);
             EXPECT_EQ(saved.number("savegame", "hp"), 3) << test.damage;
             EXPECT_EQ(saved.number("savegame", "gear"), test.gear) << test.damage;
+            // What could not be read is in the copy alone, and the next start reads the save whole.
+            EXPECT_EQ(saved.text("savegame", "weapons").has_value(), test.weapons.has_value()) << test.damage;
             EXPECT_EQ(fs::status(file).permissions(), private_access) << test.damage;
-            const bool earlier_kept = test.at_copy == AtCopy::earlier_copy;
-            const std::string kept = test.outcome == Outcome::copied ? test.old : earlier_kept ? earlier : "";
-            EXPECT_EQ(fs::exists(copy), !kept.empty()) << test.damage;
-            EXPECT_TRUE((fs::exists(copy) ? read_file(copy) : "") == kept) << test.damage;
-            EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), kept.empty() ? 1 : 2) << test.damage;
+            const bool copied = test.outcome == Outcome::copied;
+            EXPECT_TRUE((copied ? read_file(kept) : "") == (copied ? test.old : "")) << test.damage;
+            if (test.at_copy != AtCopy::nothing) {
+                EXPECT_EQ(read_file(copy("")), earlier) << test.damage;
+            }
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), things_before + (copied ? 1 : 0))
+                << test.damage;
         }
-        if (test.outcome == Outcome::saved_over && test.at_copy == AtCopy::nothing) {
+        if (test.outcome == Outcome::saved_over) {
             EXPECT_EQ(said, "") << test.damage;
         } else {
-            EXPECT_THAT(said, HasSubstr(copy.string())) << test.damage;
+            EXPECT_THAT(said, HasSubstr(test.outcome == Outcome::copied ? kept.string() : copy("").string()))
+                << test.damage;
             EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;  // the second commit says nothing new
         }
+        if (test.outcome == Outcome::copied && test.at_copy != AtCopy::nothing) {
+            EXPECT_THAT(said, HasSubstr("from " + copy("").string() + " on, stay as they are")) << test.damage;
+        }
         if (test.outcome == Outcome::copied) {
-            EXPECT_EQ(fs::status(copy).permissions(), private_access) << test.damage;
+            EXPECT_EQ(fs::status(kept).permissions(), private_access) << test.damage;
         }
     }
 }
+
+/// Files written while it lives grow no larger than this: a write past it fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t most) {
+        ::getrlimit(RLIMIT_FSIZE, &was_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{most, was_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &was_); }
+
+private:
+    rlimit was_{};
+};
 
 TEST(IniStore, ASaveNotReadWholeIsNotSavedOverUntilItIsKept) {
     const ScratchFolder folder;
     const std::string damaged = "[a]\nhp=3\n[b\nlevel=2\n";
     const auto file = folder.write("save.ini", damaged);
     const auto copy = folder.path() / "save.ini.damaged";
-    fs::create_symlink("/dev/full", copy.string() + ".tmp");
-    IniStore store(file);
+    std::string said;  // not on standard error, which is a file that the limit would stop too
+    IniStore store(file, [&said](const std::string& line) { said += line + '\n'; });
     store.write("a", "hp", 4);
 
-    testing::internal::CaptureStderr();
+    std::optional<FileSizeLimit> full_disk(std::in_place, damaged.size() - 1);
     EXPECT_FALSE(store.commit());
-    const std::string said = testing::internal::GetCapturedStderr();
+    full_disk.reset();
     EXPECT_THAT(said, HasSubstr("cannot keep " + file.string()));
     EXPECT_THAT(said, HasSubstr("nothing is saved"));
     EXPECT_EQ(read_file(file), damaged);
-    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);  // no copy, and nothing left half-written
 
-    testing::internal::CaptureStderr();
     EXPECT_TRUE(store.commit());
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(read_file(copy), damaged);
     EXPECT_EQ(IniStore(file).number("a", "hp"), 4);
 }
@@ -194,23 +239,108 @@ TEST(IniStore, WritesOnlyWhenSomethingChanged) {
     EXPECT_FALSE(fs::exists(file));
 }
 
-TEST(IniStore, AFullDiskKeepsTheOldFileSaysSoAndIsTriedAgain) {
+TEST(IniStore, AFailedWriteKeepsTheOldFileSaysSoAndIsTriedAgain) {
     const ScratchFolder folder;
     const auto file = folder.write("save.ini", "[a]\nhp=3\n");
-    fs::create_symlink("/dev/full", folder.path() / "save.ini.tmp");
-    IniStore store(file);
+    std::string said;
+    IniStore store(file, [&said](const std::string& line) { said += line + '\n'; });
     store.write("a", "hp", 4);
 
-    testing::internal::CaptureStderr();
+    std::optional<FileSizeLimit> full_disk(std::in_place, 4);
     EXPECT_FALSE(store.commit());
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(said, HasSubstr(file.string()));
-    EXPECT_THAT(said, HasSubstr("the last save is kept. Free some space on the disk that holds"));
+    full_disk.reset();
+    EXPECT_THAT(said, HasSubstr("cannot save to " + file.string()));
+    EXPECT_THAT(said, HasSubstr("the last save is kept. Check that " + folder.path().string() + " can be written"));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1);
     EXPECT_EQ(read_file(file), "[a]\nhp=3\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 
     EXPECT_TRUE(store.commit());
     EXPECT_EQ(IniStore(file).number("a", "hp"), 4);
+}
+
+/// Locks a file as a game does while it writes it.
+class HeldByAGameThatWritesIt {
+public:
+    explicit HeldByAGameThatWritesIt(const fs::path& file) : descriptor_(::open(file.c_str(), O_RDWR | O_CLOEXEC)) {
+        ::flock(descriptor_, LOCK_EX);
+    }
+    HeldByAGameThatWritesIt(const HeldByAGameThatWritesIt&) = delete;
+    HeldByAGameThatWritesIt& operator=(const HeldByAGameThatWritesIt&) = delete;
+    ~HeldByAGameThatWritesIt() { ::close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+TEST(IniStore, TwoGamesOnOneSaveNeverSeeHalfOfAWrite) {
+    constexpr int keys = 300;  // more than a block of the disk, which a torn write would end at
+    constexpr int commits = 150;
+    const ScratchFolder folder;
+    const auto file = folder.path() / "save.ini";
+    std::atomic<int> writing = 2;
+    std::array<std::string, 2> said;  // the first line of each
+
+    const auto save_again_and_again = [&](int game) {
+        IniStore store(file,
+                       [&said, game](const std::string& line) { said[game] = said[game].empty() ? line : said[game]; });
+        for (int commit = 0; commit < commits; ++commit) {
+            for (int key = 0; key < keys; ++key) store.write("w", fmt::format("k{}", key), game * 1000 + commit);
+            EXPECT_TRUE(store.commit()) << said[game];
+        }
+        --writing;
+    };
+    std::thread first(save_again_and_again, 0);
+    std::thread second(save_again_and_again, 1);
+
+    // Each read is a game that starts meanwhile, and would take a file that is being written for a leftover.
+    int reads = 0;
+    int torn = 0;
+    while (writing > 0 || reads == 0) {
+        const IniStore read(file, [&torn](const std::string&) { ++torn; });
+        const auto first_value = read.number("w", "k0");
+        if (!first_value) continue;
+        ++reads;
+        for (int key = 1; key < keys; ++key) {
+            if (read.number("w", fmt::format("k{}", key)) == first_value) continue;
+            ++torn;
+            break;
+        }
+    }
+    first.join();
+    second.join();
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(said[0] + said[1], "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(IniStore, WhatAKillLeftOfAWriteGoesAtTheStartButNothingElse) {
+    const ScratchFolder folder;
+    const auto file = folder.write("save.ini", "[a]\nhp=3\n");
+    const auto victim = folder.write("victim", "mine");
+    for (const char* leftover : {"save.ini.tmp", "save.ini.tmp-a1b2c3d4", "save.ini.tmp-zzzzzzzz"}) {
+        folder.write(leftover, "[a]\nhp=");
+    }
+    const std::vector<std::string> not_leftovers{"save.ini.tmp-written0", "save.ini.tmp-link0000", "save.ini.tmp-abc",
+                                                 "other.ini.tmp-a1b2c3d4", "victim"};
+    const auto written = folder.write(not_leftovers[0], "[a]\nhp=");
+    const HeldByAGameThatWritesIt held(written);
+    fs::create_symlink("victim", folder.path() / not_leftovers[1]);
+    folder.write(not_leftovers[2], "");
+    folder.write(not_leftovers[3], "");
+
+    IniStore store(file);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path().filename());
+    std::vector<std::string> expected = not_leftovers;
+    expected.emplace_back("save.ini");
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
+
+    store.write("a", "hp", 4);
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(IniStore(file).number("a", "hp"), 4);
+    EXPECT_EQ(read_file(victim), "mine");
 }
 
 TEST(IniStore, NeverReplacesAFileThatItCouldNotRead) {

@@ -82,7 +82,7 @@ void play_damaged_saves(int count, std::uint64_t seed) {
             sound = sound_save(folder, seed + i);
         }
         const auto kept = folder.path() / (std::string(file_name) + ".damaged");
-        std::filesystem::remove(kept);
+        std::filesystem::remove(kept);  // and so the copy of this damage takes that name
         const std::string damage = damaged(sound, random);
         Rehearsal play({.save_file = folder.write(file_name, damage)});
         LOAD(play.game);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ class OffscreenRenderer;
 namespace vk {
 
 struct RehearsalOptions {
-    std::filesystem::path save_file;  ///< Empty: kept in memory.
+    /// Empty: kept in memory. None: nowhere to go, as for a player with no home.
+    std::optional<std::filesystem::path> save_file = std::filesystem::path();
     std::uint64_t seed = 1;
     Vec2 display{1920, 1080};
 };
