@@ -1,6 +1,5 @@
 #include <array>
 #include <cstdlib>
-#include <map>
 
 #include <fmt/core.h>
 #include <spawn.h>
@@ -49,15 +48,6 @@ int bake_in_child(const fs::path& assets, const fs::path& root, int fill) {
     int status = 0;
     waitpid(child, &status, 0);
     return status;
-}
-
-/// Every file below `folder`, by its path from there, with its bytes.
-std::map<std::string, std::string> files_below(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder)] = rt::read_file(entry.path());
-    }
-    return files;
 }
 
 std::vector<std::string> names_of(const std::map<std::string, std::string>& files) {
