@@ -97,5 +97,18 @@ TEST_F(Rebake, TheSameSourcesGiveTheSameBytes) {
     EXPECT_THAT(differing(first, files_below(root / "second")), IsEmpty());
 }
 
+using Depfile = Workshop;
+
+TEST_F(Depfile, NamesEveryFileButItsTargetAsMakeReadsThem) {
+    const fs::path folder = folders.baked / "sounds";
+    for (const char* file : {"index.txt", "a b.ogg", "deeper/#1$.ogg"}) write_if_changed(folder / file, "");
+    const fs::path depfile = folders.generated / "sounds.d";
+    write_depfile(depfile, folder / "index.txt", {folder});
+
+    const std::string prefix = folder.string() + "/";
+    EXPECT_EQ(rt::read_file(depfile),
+              fmt::format("{0}index.txt: \\\n  {0}a\\ b.ogg \\\n  {0}deeper/\\#1$$.ogg\n", prefix));
+}
+
 }  // namespace
 }  // namespace bake

@@ -44,10 +44,14 @@ void write_if_changed(const fs::path& file, std::string_view bytes) {
 }
 
 void write_depfile(const fs::path& depfile, const fs::path& target, const std::vector<fs::path>& folders) {
+    // The target may be one of the files, and a build tool refuses a step that depends on itself.
+    const fs::path self = fs::absolute(target).lexically_normal();
     std::vector<fs::path> files;
     for (const fs::path& folder : folders) {
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) files.push_back(entry.path());
+            if (entry.is_regular_file() && fs::absolute(entry.path()).lexically_normal() != self) {
+                files.push_back(entry.path());
+            }
         }
     }
     std::ranges::sort(files);
