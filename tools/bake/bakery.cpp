@@ -160,9 +160,17 @@ private:
         const std::regex uniform(R"(\buniform\s+(?:\w+\s+)+(\w+)\s*[;\[])");
         const fs::path sources = folders_.assets / "shaders";
         const fs::path copies = folders_.baked / "shaders";
-        fs::remove_all(copies);
+        // Copies are rewritten only when they change: the build takes one newer than its last bake for a reason to
+        // bake again.
         fs::create_directories(copies);
-        if (fs::exists(sources)) fs::copy(sources, copies);
+        for (const auto& copy : fs::directory_iterator(copies)) {
+            if (!fs::exists(sources / copy.path().filename())) fs::remove_all(copy.path());
+        }
+        if (fs::exists(sources)) {
+            for (const auto& source : fs::directory_iterator(sources)) {
+                write_if_changed(copies / source.path().filename(), rt::read_file(source.path()));
+            }
+        }
 
         std::vector<Name> names;
         for (const SourceFile& shader : read_sources(sources, ".frag")) {
