@@ -93,6 +93,30 @@ TEST_F(ArtBake, RedoesOnlyWhatChangedAndForgetsWhatWasDeleted) {
     EXPECT_THROW(sprite("sp_three"), rt::FatalError);
 }
 
+TEST_F(ArtBake, PutsBackWhatWentMissingAndRewritesNothingElse) {
+    write_sheet("art/a/s.svg", R"(<g id="sp_wide"><rect width="2500" height="1100"/></g>
+        <g id="sp_tall"><rect width="1100" height="1100"/></g>)");
+    write("shaders/sh_glow.frag", "uniform float glow;\n");
+    bake();
+    const auto baked = files_below(folders.baked);
+    ASSERT_TRUE(baked.contains("art/a.1.page"));
+
+    for (const char* lost : {"art/a.atlas", "art/a.1.page", "art/a.rigs", "art", "shaders/sh_glow.frag"}) {
+        fs::remove_all(folders.baked / lost);
+        EXPECT_EQ(bake(), 0) << lost;
+        EXPECT_TRUE(files_below(folders.baked) == baked) << lost;
+    }
+
+    // A build takes a file newer than its last bake for a reason to bake again.
+    const fs::path copy = folders.baked / "shaders/sh_glow.frag";
+    fs::last_write_time(copy, {});
+    bake();
+    EXPECT_EQ(fs::last_write_time(copy), fs::file_time_type{});
+    fs::remove(folders.assets / "shaders/sh_glow.frag");
+    bake();
+    EXPECT_FALSE(fs::exists(copy));
+}
+
 TEST_F(ArtBake, FaultsNameTheirFileAndLine) {
     const auto faults = std::to_array<std::pair<const char*, const char*>>({
         {R"(<g id="sp_x" data-bxo="0 0 1 1"/>)", "data-bxo"},

@@ -1,6 +1,5 @@
 #include <array>
 #include <cstdlib>
-#include <map>
 
 #include <fmt/core.h>
 #include <spawn.h>
@@ -51,15 +50,6 @@ int bake_in_child(const fs::path& assets, const fs::path& root, int fill) {
     return status;
 }
 
-/// Every file below `folder`, by its path from there, with its bytes.
-std::map<std::string, std::string> files_below(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder)] = rt::read_file(entry.path());
-    }
-    return files;
-}
-
 std::vector<std::string> names_of(const std::map<std::string, std::string>& files) {
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files) names.push_back(name);
@@ -105,6 +95,19 @@ TEST_F(Rebake, TheSameSourcesGiveTheSameBytes) {
                                                "baked/sounds/index.txt", "generated/art/a.hpp"}));
     EXPECT_THAT(names_of(first), Contains(EndsWith(".ogg")));
     EXPECT_THAT(differing(first, files_below(root / "second")), IsEmpty());
+}
+
+using Depfile = Workshop;
+
+TEST_F(Depfile, NamesEveryFileButItsTargetAsMakeReadsThem) {
+    const fs::path folder = folders.baked / "sounds";
+    for (const char* file : {"index.txt", "a b.ogg", "deeper/#1$.ogg"}) write_if_changed(folder / file, "");
+    const fs::path depfile = folders.generated / "sounds.d";
+    write_depfile(depfile, folder / "index.txt", {folder});
+
+    const std::string prefix = folder.string() + "/";
+    EXPECT_EQ(rt::read_file(depfile),
+              fmt::format("{0}index.txt: \\\n  {0}a\\ b.ogg \\\n  {0}deeper/\\#1$$.ogg\n", prefix));
 }
 
 }  // namespace

@@ -1,11 +1,22 @@
 #pragma once
 
+#include <map>
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "bake/bakery.hpp"
 
 namespace bake {
+
+/// Every file below `folder`, by its path from there, with its bytes.
+inline std::map<std::string, std::string> files_below(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder)] = rt::read_file(entry.path());
+    }
+    return files;
+}
 
 /// A temporary assets folder and what is baked from it.
 class Workshop : public testing::Test {

@@ -1,5 +1,6 @@
 #include "bake/bakery.hpp"
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "bake/parallel.hpp"
 #include "bake/rig_builder.hpp"
 #include "runtime/fatal_error.hpp"
+#include "runtime/graphics/atlas_file.hpp"
 
 namespace bake {
 namespace {
@@ -51,6 +53,18 @@ void remove_files(const fs::path& folder, const auto& stale) {
         const std::string name = entry.path().filename();
         if (stale(name.substr(0, name.find('.')))) fs::remove(entry.path());
     }
+}
+
+/// Whether an area's atlas, every page that it names and the area's rigs are all in `folder`.
+bool whole(const fs::path& folder, const std::string& area) {
+    rt::AtlasFile atlas;
+    try {
+        rt::BakedReader(folder / (area + ".atlas"))(atlas);
+    } catch (const rt::FatalError&) {
+        return false;
+    }
+    return fs::exists(folder / (area + ".rigs")) &&
+           std::ranges::all_of(atlas.pages, [&](const auto& page) { return fs::exists(folder / page.file); });
 }
 
 class Bakery {
@@ -101,7 +115,7 @@ private:
             for (const SourceFile& source : *sources) print = fingerprint(print, source);
         }
         const fs::path record = folders_.cache / (name + ".names");
-        if (!fs::exists(folders_.baked / "art" / (name + ".atlas"))) fs::remove(record);
+        if (!whole(folders_.baked / "art", name)) fs::remove(record);
 
         auto names = cached(record, print, [&] { return bake_area(area); });
         write_if_changed(folders_.generated / "art" / (name + ".hpp"), header_for(names));
@@ -146,9 +160,17 @@ private:
         const std::regex uniform(R"(\buniform\s+(?:\w+\s+)+(\w+)\s*[;\[])");
         const fs::path sources = folders_.assets / "shaders";
         const fs::path copies = folders_.baked / "shaders";
-        fs::remove_all(copies);
+        // Copies are rewritten only when they change: the build takes one newer than its last bake for a reason to
+        // bake again.
         fs::create_directories(copies);
-        if (fs::exists(sources)) fs::copy(sources, copies);
+        for (const auto& copy : fs::directory_iterator(copies)) {
+            if (!fs::exists(sources / copy.path().filename())) fs::remove_all(copy.path());
+        }
+        if (fs::exists(sources)) {
+            for (const auto& source : fs::directory_iterator(sources)) {
+                write_if_changed(copies / source.path().filename(), rt::read_file(source.path()));
+            }
+        }
 
         std::vector<Name> names;
         for (const SourceFile& shader : read_sources(sources, ".frag")) {

@@ -33,6 +33,10 @@ std::vector<SourceFile> read_sources(const fs::path& folder, std::string_view ex
 /// Leaves a file that already holds `bytes` untouched, so that nothing is rebuilt on its account.
 void write_if_changed(const fs::path& file, std::string_view bytes);
 
+/// Writes a make rule by which `target` depends on every other file below `folders`. Read as a depfile, it has a build
+/// run the bake again when one of the files that it made is missing, though their names are only known once it has run.
+void write_depfile(const fs::path& depfile, const fs::path& target, const std::vector<fs::path>& folders);
+
 void write_baked(const fs::path& file, const auto&... values) {
     rt::BakedWriter writer;
     writer(values...);

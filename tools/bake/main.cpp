@@ -10,8 +10,9 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view usage = R"(bake
-    Brings the baked art, rigs and shaders up to date.
+constexpr std::string_view usage = R"(bake [--depfile FILE TARGET]
+    Brings the baked art, rigs and shaders up to date. FILE gets a make rule by which TARGET depends on every file
+    that the bake wrote, so that a build bakes again when one of them is missing.
 bake sheet AREA|FILE.svg [SCALE] OUT.png
     Draws sprites with their names, origins, boxes and masks.
 bake strip RIG [OPTION ...] OUT.png
@@ -46,8 +47,11 @@ fs::path find_rig(const Folders& folders, std::string name) {
 
 int run(const fs::path& program, Arguments arguments) {
     const Folders folders{VK_ASSETS_DIR, VK_BAKED_DIR, VK_GENERATED_DIR, VK_CACHE_DIR};
-    if (arguments.empty()) {
+    if (arguments.empty() || (arguments.size() == 3 && arguments.front() == "--depfile")) {
         bake_all(folders, std::hash<std::string>{}(rt::read_file(program)));
+        if (!arguments.empty()) {
+            write_depfile(arguments[1], arguments[2], {folders.baked / "art", folders.baked / "shaders"});
+        }
     } else if (arguments.size() >= 3 && arguments.front() == "sheet") {
         show_sheet(folders, arguments.subspan(1));
     } else if (arguments.size() >= 3 && arguments.front() == "strip") {

@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include <unistd.h>
 
+#include "bake/files.hpp"
 #include "bake_sounds/bake.hpp"
 
 namespace {
@@ -32,8 +34,18 @@ bool writable(const fs::path& folder) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    // FILE gets a make rule by which TARGET depends on every file in the baked sounds/, so that a build bakes again
+    // when one of them is missing.
+    const char* depfile = nullptr;
+    const char* target = nullptr;
+    if (count >= 4 && std::string_view(arguments[1]) == "--depfile") {
+        depfile = arguments[2];
+        target = arguments[3];
+        count -= 3;
+        arguments += 3;
+    }
     if (count != 4 && count != 5) {
-        std::cerr << "usage: bake_sounds ASSETS BAKED GENERATED [CACHE]\n";
+        std::cerr << "usage: bake_sounds [--depfile FILE TARGET] ASSETS BAKED GENERATED [CACHE]\n";
         return 2;
     }
     sound_bake::Folders folders{.assets = arguments[1],
@@ -45,6 +57,7 @@ int main(int count, char** arguments) {
         if (const int rendered = sound_bake::bake_all(folders); rendered > 0) {
             std::cout << "Sounds rendered: " << rendered << '\n';
         }
+        if (depfile != nullptr) bake::write_depfile(depfile, target, {folders.baked / "sounds"});
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
