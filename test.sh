@@ -39,6 +39,7 @@ for preset in "${presets[@]}"; do
     scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 1600x1200 1152x864 silent
     scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 1024x768 1024x768
     scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 800x600 800x600
+    scripts/check_drivers.sh "$prefix/$preset/bin/vorn-kelmara-2"
 done
 
 echo "All passed."

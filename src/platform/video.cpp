@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/letterbox.hpp"
+#include "platform/x_refusals.hpp"
 #include "runtime/fatal_error.hpp"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -19,8 +20,9 @@ namespace platform {
 namespace {
 
 /// The graphics driver's own words stay in the middle, for whoever mends it; the line ends with what the player can do.
-[[noreturn]] void no_gles(const std::string& what) {
-    throw rt::FatalError(what + ", which the game draws with (" + SDL_GetError() + ")",
+[[noreturn]] void no_gles(const std::string& what, const std::string& refusal) {
+    const std::string refused = refusal.empty() ? "" : ", after the X server refused " + refusal;
+    throw rt::FatalError(what + ", which the game draws with (" + SDL_GetError() + refused + ")",
                          "Install or update the system's graphics drivers, then start the game again.");
 }
 
@@ -121,6 +123,7 @@ Video::Video(Output output) {
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    XRefusals::listen();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display();
     if (fell_back_on_no_display()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -134,12 +137,15 @@ Video::~Video() {
 
 GlWindow::GlWindow(Video::Output output, const std::string& title, rt::Vec2 size)
     : video_(output), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    // A refusal on the way may still leave SDL a way that works, as EGL where GLX has failed.
+    XRefusals refusals;
     const rt::Rect free = free_area(output, size);
     window_.reset(open_window(title, placed_window(size, free, {})));
-    if (!window_) no_gles("no window can be opened for OpenGL ES 3");
+    if (!window_) no_gles("no window can be opened for OpenGL ES 3", refusals.first(nullptr));
     if (output == Video::Output::display) fit_frame(get(), size, free);
     context_.reset(SDL_GL_CreateContext(get()));
-    if (!context_) no_gles("the graphics driver does not offer OpenGL ES 3");
+    if (!context_) no_gles("the graphics driver does not offer OpenGL ES 3", refusals.first(get()));
+    refusals.made(get());
 }
 
 void GlWindow::make_current() const {
