@@ -37,6 +37,9 @@ for preset in "${presets[@]}"; do
     cmake --install "$build" --prefix "$prefix/$preset" >/dev/null
     scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 1920x1080 1152x648
     scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 1600x1200 1152x864 silent
+    scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 1024x768 1024x768
+    scripts/check_window.sh "$prefix/$preset/bin/vorn-kelmara-2" 800x600 800x600
+    scripts/check_drivers.sh "$prefix/$preset/bin/vorn-kelmara-2"
 done
 
 echo "All passed."

@@ -3,7 +3,7 @@
 
 game_packages=(
     g++ cmake ninja-build pkgconf
-    libsdl2-dev libgles-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
+    libsdl2-dev libx11-dev libgles-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
     libopenal-dev libsndfile1-dev csound
     libfreetype-dev fonts-jura librsvg2-dev libstb-dev
     libfmt-dev nlohmann-json3-dev libpugixml-dev libsimpleini-dev

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/letterbox.hpp"
+#include "platform/x_refusals.hpp"
 #include "runtime/fatal_error.hpp"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -18,8 +20,9 @@ namespace platform {
 namespace {
 
 /// The graphics driver's own words stay in the middle, for whoever mends it; the line ends with what the player can do.
-[[noreturn]] void no_gles(const std::string& what) {
-    throw rt::FatalError(what + ", which the game draws with (" + SDL_GetError() + ")",
+[[noreturn]] void no_gles(const std::string& what, const std::string& refusal) {
+    const std::string refused = refusal.empty() ? "" : ", after the X server refused " + refusal;
+    throw rt::FatalError(what + ", which the game draws with (" + SDL_GetError() + refused + ")",
                          "Install or update the system's graphics drivers, then start the game again.");
 }
 
@@ -46,15 +49,26 @@ bool fell_back_on_no_display() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
-SDL_Window* open_window(const std::string& title, rt::Vec2 size) {
+SDL_Window* open_window(const std::string& title, rt::Rect place) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                            static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
+    const auto pixels = [](double length) { return static_cast<int>(std::lround(length)); };
+    return SDL_CreateWindow(title.c_str(), pixels(place.left), pixels(place.top), pixels(place.width()),
+                            pixels(place.height()),
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// The part of the first display, where the window opens, that the desktop's panels leave free. A window in memory has
+/// all the room that it asks for.
+rt::Rect free_area(Video::Output output, rt::Vec2 wanted) {
+    SDL_Rect area;
+    const bool known = output == Video::Output::display && SDL_GetDisplayUsableBounds(0, &area) == 0;
+    if (!known) return rt::Rect::sized({}, wanted);
+    return rt::Rect::sized({static_cast<double>(area.x), static_cast<double>(area.y)},
+                           {static_cast<double>(area.w), static_cast<double>(area.h)});
 }
 
 rt::Vec2 measured(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
@@ -62,6 +76,38 @@ rt::Vec2 measured(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) 
     int height = 1;
     measure(window, &width, &height);
     return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+/// The desktop frames a window as it is first shown, and says so in an event that may take a moment to come. With no
+/// frame at all it never comes, so the wait is short.
+Frame frame_of(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    for (int tries = 0; tries < 10 && top + left + bottom + right == 0; ++tries) {
+        if (tries > 0) SDL_Delay(10);
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return {};
+    }
+    return {static_cast<double>(top), static_cast<double>(left), static_cast<double>(bottom),
+            static_cast<double>(right)};
+}
+
+/// Where the frame reaches out of the free area, the title bar or an edge is lost, so the window shrinks to fit inside
+/// with it.
+void fit_frame(SDL_Window* window, rt::Vec2 wanted, rt::Rect free) {
+    const Frame frame = frame_of(window);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    const rt::Vec2 size = measured(window, SDL_GetWindowSize);
+    const rt::Rect framed{x - frame.left, y - frame.top, x + size.x + frame.right, y + size.y + frame.bottom};
+    if (framed.cut_to(free) == framed) return;
+
+    const rt::Rect place = placed_window(wanted, free, frame);
+    SDL_SetWindowSize(window, static_cast<int>(place.width()), static_cast<int>(place.height()));
+    SDL_SetWindowPosition(window, static_cast<int>(place.left), static_cast<int>(place.top));
 }
 
 }  // namespace
@@ -77,6 +123,7 @@ Video::Video(Output output) {
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    XRefusals::listen();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display();
     if (fell_back_on_no_display()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -89,10 +136,16 @@ Video::~Video() {
 }
 
 GlWindow::GlWindow(Video::Output output, const std::string& title, rt::Vec2 size)
-    : video_(output), window_(open_window(title, size), SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-    if (!window_) no_gles("no window can be opened for OpenGL ES 3");
+    : video_(output), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    // A refusal on the way may still leave SDL a way that works, as EGL where GLX has failed.
+    XRefusals refusals;
+    const rt::Rect free = free_area(output, size);
+    window_.reset(open_window(title, placed_window(size, free, {})));
+    if (!window_) no_gles("no window can be opened for OpenGL ES 3", refusals.first(nullptr));
+    if (output == Video::Output::display) fit_frame(get(), size, free);
     context_.reset(SDL_GL_CreateContext(get()));
-    if (!context_) no_gles("the graphics driver does not offer OpenGL ES 3");
+    if (!context_) no_gles("the graphics driver does not offer OpenGL ES 3", refusals.first(get()));
+    refusals.made(get());
 }
 
 void GlWindow::make_current() const {

@@ -20,7 +20,7 @@ public:
     ~Video();
 };
 
-/// A window with an OpenGL ES 3 context. Throws `FatalError`.
+/// A window with an OpenGL ES 3 context. On the display it is made to fit the desktop. Throws `FatalError`.
 class GlWindow {
 public:
     GlWindow(Video::Output output, const std::string& title, rt::Vec2 size);

@@ -24,7 +24,8 @@ struct WindowLook {
     rt::SpriteId icon;
 };
 
-/// The game's window: resizable and letterboxed. It opens where the desktop puts it. Throws `FatalError`.
+/// The game's window: resizable and letterboxed. It opens at the size asked where that fits the desktop, frame and all,
+/// and else at the largest of the same shape that does. Throws `FatalError`.
 class Window {
 public:
     Window(const WindowLook& look, const std::filesystem::path& baked, const rt::Atlas& atlas,
