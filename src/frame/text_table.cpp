@@ -1,9 +1,10 @@
 #include "frame/text_table.hpp"
 
-#include <fstream>
+#include <sstream>
 
 #include "frame/content.hpp"
 #include "frame/game.hpp"
+#include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
 
 namespace vk {
@@ -18,13 +19,13 @@ std::string with_line_breaks(std::string text) {
 
 TextTable TextTable::load(const std::filesystem::path& file) {
     TextTable table;
-    std::ifstream stream(file);
+    std::istringstream stream(rt::read_file(file));
     for (std::size_t entry = 0; entry < size; ++entry) {
         const std::string opening = std::to_string(entry) + " \"";
         std::string line;
         std::getline(stream, line);
         if (line.size() <= opening.size() || !line.starts_with(opening) || !line.ends_with('"')) {
-            throw FatalError(file.string() + ": text " + std::to_string(entry) + " is missing or malformed");
+            throw FatalError(file.string() + " is damaged: text " + std::to_string(entry) + " is missing or broken");
         }
         table.entries_[entry] = with_line_breaks(line.substr(opening.size(), line.size() - opening.size() - 1));
     }

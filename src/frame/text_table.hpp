@@ -127,7 +127,10 @@ enum class Text : int {
     achievement_names = 181,
     achievement_tasks = 193,
     learn = 205,
+    sound_credits = 206,  ///< The lines under the heading Music.
 };
+
+constexpr int sound_credit_count = 5;
 
 constexpr Text operator+(Text first, int offset) {
     return static_cast<Text>(static_cast<int>(first) + offset);
@@ -135,7 +138,7 @@ constexpr Text operator+(Text first, int offset) {
 
 class TextTable {
 public:
-    static constexpr int size = 206;
+    static constexpr int size = static_cast<int>(Text::sound_credits) + sound_credit_count;
 
     /// One entry a line: its number, a blank, and the text in double quotes. Throws `FatalError`.
     static TextTable load(const std::filesystem::path& file);

@@ -18,12 +18,6 @@ constexpr std::array roles{
     Role{Text::credit_music, {0, 50}, sound_group},
 };
 
-constexpr std::array sound_credits{
-    "Every note and noise was written for this game",       "Synthesised with Csound (csound.com)",
-    "Stored and read by libsndfile (libsndfile.github.io)", "Played through OpenAL Soft (openal-soft.org)",
-    "Set in Jura, under the SIL Open Font License",
-};
-
 }  // namespace
 
 void o_credits::ease() {
@@ -45,7 +39,7 @@ void o_credits::draw_content(Canvas& canvas) {
 
         draw_menu_text(canvas, FontId::stats, at, game.language[role.name], scale, colour::grey);
         if (role.group == sound_group) {
-            std::ranges::for_each(sound_credits, add_line);
+            for (int line = 0; line < sound_credit_count; ++line) add_line(game.language[Text::sound_credits + line]);
         } else {
             add_line(game.language[Text::author]);
         }

@@ -1,6 +1,8 @@
 #include "platform/video.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <string_view>
 
 #include <SDL.h>
@@ -31,8 +33,29 @@ bool is_set(const char* variable) {
     return value && *value;
 }
 
+bool has_video_driver(std::string_view name) {
+    for (int driver = 0; driver < SDL_GetNumVideoDrivers(); ++driver) {
+        const std::string_view known = SDL_GetVideoDriver(driver);
+        if (known.size() == name.size() && SDL_strncasecmp(known.data(), name.data(), name.size()) == 0) return true;
+    }
+    return false;
+}
+
+/// SDL tries each driver of the list that it has, and where it has none of them, no display is even looked for.
+bool names_no_video_driver(std::string_view list) {
+    return std::ranges::none_of(std::views::split(list, ','), [](const auto name) {
+        return has_video_driver(std::string_view(name.begin(), name.end()));
+    });
+}
+
 /// Says what the player can do about it: the drivers' own words would only hide that.
 [[noreturn]] void no_display() {
+    if (const char* named = SDL_getenv("SDL_VIDEODRIVER"); named && *named && names_no_video_driver(named)) {
+        throw rt::FatalError(
+            "SDL_VIDEODRIVER names the video driver " + std::string(named) + ", which this system does not have",
+            "Unset SDL_VIDEODRIVER, or set it to a video driver that the system has, then start the "
+            "game again.");
+    }
     if (!is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
         throw rt::FatalError("no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)",
                              "Start the game from a desktop.");

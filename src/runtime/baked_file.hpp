@@ -15,7 +15,7 @@
 // of the same sources another file.
 namespace rt {
 
-/// Throws `FatalError`.
+/// Throws `FatalError`, which says whether the file is missing.
 std::string read_file(const std::filesystem::path& file);
 /// The files in `folder` that have that extension, in order of name. Throws `FatalError`.
 std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder, std::string_view extension);

@@ -1,4 +1,6 @@
+#include <array>
 #include <bit>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +42,8 @@ protected:
     RendererTest() {
         folder.write("shaders/sh_white.frag", read_file(VK_BAKED_DIR "/shaders/sh_white.frag"));
         folder.write("shaders/sh_broken.frag", "vec4 shade(vec2 uv) { return nonsense; }");
+        folder.write("shaders/sh_empty.frag", "");
+        folder.write("shaders/sh_garbled.frag", "\x7f\xc3\x28\n\xa0\xa1\x01#\x02}{");
         folder.write(
             "shaders/sh_dye.frag",
             "uniform vec3 u_dye; vec4 shade(vec2 uv) { return picture(uv) + vec4(u_dye * step(uv.y, 0.5), 0); }");
@@ -226,12 +230,22 @@ TEST_F(RendererTest, PicturesLookTheSameHoweverLateTheyAreBroughtInOrBroughtBack
     EXPECT_EQ(pixels, everything);
 }
 
-TEST_F(RendererTest, ABrokenShaderIsNamedInOneLine) {
+TEST_F(RendererTest, ABrokenShaderIsNamedInOneLineAsADamagedFile) {
     using testing::HasSubstr;
-    canvas.set_shader(ShaderId::named("sh_broken"));
-    canvas.rectangle(screen, white);
-    EXPECT_THAT([&] { render(); }, testing::ThrowsMessage<FatalError>(testing::AllOf(
-                                       HasSubstr("sh_broken"), HasSubstr("nonsense"), testing::Not(HasSubstr("\n")))));
+    // Beside the driver's word for what it stumbled on, where it can be foreseen.
+    const auto broken = std::to_array<std::pair<const char*, const char*>>(
+        {{"sh_broken", "nonsense"}, {"sh_empty", ""}, {"sh_garbled", ""}});
+    for (const auto& [name, stumbled_on] : broken) {
+        begin_frame();
+        canvas.set_shader(ShaderId::named(name));
+        canvas.rectangle(screen, white);
+        const std::string file = (folder.path() / "shaders" / name).string() + ".frag";
+        EXPECT_THAT([&] { render(); }, testing::ThrowsMessage<FatalError>(testing::AllOf(
+                                           HasSubstr(file), HasSubstr(stumbled_on), HasSubstr("the file is damaged"),
+                                           HasSubstr("Build or install the game again"), HasSubstr("graphics drivers"),
+                                           testing::Not(HasSubstr("\n")))))
+            << name;
+    }
 }
 
 TEST_F(RendererTest, DrawCallsAreSharedOnlyWhereTheOrderCannotShow) {

@@ -30,4 +30,6 @@ expect_no_display "$nothing_there" DISPLAY="$nothing_there" SDL_VIDEODRIVER=x11
 # Where every driver that shows a window fails, SDL would settle for one that shows nothing.
 expect_no_display "$nothing_there" DISPLAY="$nothing_there" XDG_RUNTIME_DIR="$folder"
 expect_no_display "nowhere" WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$folder"
+# Before any display is looked for, SDL wants a driver of the name that it is given.
+expect_no_display "SDL_VIDEODRIVER names the video driver no-such," DISPLAY="$nothing_there" SDL_VIDEODRIVER=no-such
 ((failures == 0))

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
 
 namespace vk::scenery {
 namespace {
 
 using Json = nlohmann::json;
+
+/// Those that the game's own rooms name.
+constexpr std::array<std::string_view, 5> shipped_themes{"surface", "habitat", "factory", "reactor", "hive"};
 
 Colour colour_from(const Json& text) {
     return Colour::rgb(static_cast<std::uint32_t>(std::stoul(text.get<std::string>().substr(1), nullptr, 16)));
@@ -154,12 +159,31 @@ private:
     const Atlas& atlas_;
 };
 
+/// What is wrong with the text, in words: the parser's own would tell a player nothing.
+std::string damage(const Json::parse_error& error, const std::string& text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "is empty";
+    // The parser counts from 1, and one past the end where the text ran out.
+    const auto read = static_cast<std::ptrdiff_t>(std::min<std::size_t>(error.byte, text.size()));
+    const std::string line = std::to_string(1 + std::count(text.begin(), text.begin() + read, '\n'));
+    return (error.byte > text.size() ? "is cut short at line " : "is damaged at line ") + line;
+}
+
+/// The library's words without the number that it puts before them.
+std::string_view plainly(const std::exception& error) {
+    const std::string_view said = error.what();
+    const auto number_ends = said.starts_with("[json.exception.") ? said.find("] ") : std::string_view::npos;
+    return number_ends == std::string_view::npos ? said : said.substr(number_ends + 2);
+}
+
 template <class Use>
-void read_file(const std::filesystem::path& file, Use use) {
+void read_json(const std::filesystem::path& file, Use use) {
+    const std::string text = rt::read_file(file);
     try {
-        use(Json::parse(std::ifstream(file), nullptr, true, /*ignore_comments=*/true));
+        use(Json::parse(text, nullptr, true, /*ignore_comments=*/true));
+    } catch (const Json::parse_error& error) {
+        throw FatalError(file.string() + " " + damage(error, text));
     } catch (const std::exception& error) {
-        throw FatalError(file.string() + ": " + error.what());
+        throw FatalError(file.string() + " is damaged: " + std::string(plainly(error)));
     }
 }
 
@@ -169,10 +193,14 @@ Themes Themes::load(const std::filesystem::path& folder, const Atlas& atlas) {
     Themes all;
     Reader reader(all, atlas);
     const std::filesystem::path common = folder / "common.json";
-    read_file(common, [&](const Json& json) { reader.read_common(json); });
-    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
-        if (file == common) continue;
-        read_file(file, [&](const Json& json) { all.themes[file.stem().string()] = reader.theme(json); });
+    read_json(common, [&](const Json& json) { reader.read_common(json); });
+    // Those that the game's rooms name are asked for by name, so that a missing one is named too.
+    std::set<std::filesystem::path> files;
+    for (const std::string_view theme : shipped_themes) files.insert(folder / (std::string(theme) + ".json"));
+    std::ranges::copy(rt::files_in(folder, ".json"), std::inserter(files, files.end()));
+    files.erase(common);
+    for (const std::filesystem::path& file : files) {
+        read_json(file, [&](const Json& json) { all.themes[file.stem().string()] = reader.theme(json); });
     }
     return all;
 }

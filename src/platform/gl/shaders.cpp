@@ -86,8 +86,7 @@ std::string attach(GLuint program, GLenum stage, const std::string& text) {
 
 }  // namespace
 
-Program::Program(const std::string& name, const std::string& shade, rt::Source::Type source)
-    : name_(glCreateProgram()) {
+Program::Program(const std::string& shade, rt::Source::Type source) : name_(glCreateProgram()) {
     std::string complaint = attach(name_, GL_VERTEX_SHADER, vertex_shader);
     complaint += attach(name_, GL_FRAGMENT_SHADER, preamble + picture_function(source) + "\n#line 1\n" + shade);
     glLinkProgram(name_);
@@ -96,8 +95,7 @@ Program::Program(const std::string& name, const std::string& shade, rt::Source::
     if (!linked) {
         if (complaint.empty()) complaint = first_complaint(name_, glGetProgramInfoLog);
         glDeleteProgram(name_);
-        throw rt::FatalError("the shader " + name + " does not compile: " + complaint,
-                             "Install or update the system's graphics drivers, then start the game again.");
+        throw NotCompiled(complaint);
     }
     downward_ = glGetUniformLocation(name_, "vk_downward");
     list_inputs();
@@ -140,18 +138,31 @@ void Program::set(const rt::Uniforms& uniforms) const {
 }
 
 Shaders::Shaders(const std::filesystem::path& baked) : folder_(baked / "shaders") {
-    shaders_[{}] = {"for plain drawing", plain_shader};
+    shaders_[{}] = {{}, plain_shader};
     for (const auto& path : rt::files_in(folder_, ".frag")) {
-        const std::string name = path.stem();
-        shaders_[rt::ShaderId::named(name)] = {name, rt::read_file(path)};
+        shaders_[rt::ShaderId::named(path.stem().string())] = {path, rt::read_file(path)};
     }
 }
 
 const Program& Shaders::program(rt::ShaderId shader, rt::Source::Type source) {
     const auto found = shaders_.find(shader);
     if (found == shaders_.end()) throw rt::FatalError("a shader is missing from " + folder_.string());
-    auto& [name, text, programs] = found->second;
-    return programs.try_emplace(source, name, text, source).first->second;
+    auto& [file, text, programs] = found->second;
+    try {
+        return programs.try_emplace(source, text, source).first->second;
+    } catch (const Program::NotCompiled& complaint) {
+        if (file.empty()) {
+            throw rt::FatalError(
+                "the graphics driver cannot compile the game's shaders (" + std::string(complaint.what()) + ")",
+                "Install or update the system's graphics drivers, then start the game again.");
+        }
+        // Where the driver takes the plain shader, it is the file that is likelier to blame, but either may be.
+        program({}, source);
+        throw rt::FatalError("the shader " + file.string() + " does not compile (" + complaint.what() +
+                                 "): the file is damaged, or the graphics driver cannot take it",
+                             "Build or install the game again, and if this comes back, install or update the "
+                             "system's graphics drivers.");
+    }
 }
 
 }  // namespace platform::gl

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,8 +16,13 @@ namespace platform::gl {
 /// One shader, compiled for one type of source.
 class Program {
 public:
-    /// `shade` is the text of a file in `assets/shaders/`. Throws `FatalError`.
-    Program(const std::string& name, const std::string& shade, rt::Source::Type source);
+    /// Where the driver does not take a shader, with the first thing that it said about it.
+    struct NotCompiled : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// `shade` is the text of a file in `assets/shaders/`. Throws `NotCompiled`.
+    Program(const std::string& shade, rt::Source::Type source);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -40,7 +46,8 @@ private:
     std::vector<Input> inputs_;
 };
 
-/// The plain shader and those in the baked `shaders` folder, each compiled when it is first drawn with.
+/// The plain shader and those in the baked `shaders` folder, each compiled when it is first drawn with. Throws
+/// `FatalError`.
 class Shaders {
 public:
     explicit Shaders(const std::filesystem::path& baked);
@@ -49,7 +56,7 @@ public:
 
 private:
     struct Shader {
-        std::string name;
+        std::filesystem::path file;  ///< None for the plain shader.
         std::string text;
         std::map<rt::Source::Type, Program> programs;
     };

@@ -1,8 +1,8 @@
 #include "runtime/audio/sound_bank.hpp"
 
-#include <fstream>
 #include <sstream>
 
+#include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
 
 namespace rt {
@@ -14,8 +14,7 @@ SoundBank::SoundBank(const std::vector<Sound>& sounds) {
 SoundBank SoundBank::load(const std::filesystem::path& baked) {
     const std::filesystem::path folder = baked / "sounds";
     const std::filesystem::path index_file = folder / "index.txt";
-    std::ifstream index(index_file);
-    if (!index) throw FatalError("cannot read " + index_file.string());
+    std::istringstream index(read_file(index_file));
 
     std::vector<Sound> sounds;
     for (std::string line; std::getline(index, line);) {

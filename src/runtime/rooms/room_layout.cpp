@@ -1,11 +1,10 @@
 #include "runtime/rooms/room_layout.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <pugixml.hpp>
 
+#include "runtime/baked_file.hpp"
 #include "runtime/fatal_error.hpp"
 #include "runtime/rooms/settings.hpp"
 
@@ -117,11 +116,7 @@ void RoomLayout::close_spaces() {
 }
 
 RoomLayout RoomLayout::load(const std::filesystem::path& file) {
-    const std::ifstream stream(file);
-    if (!stream) throw FatalError("cannot read the room " + file.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(read_file(file), file.string());
 }
 
 RoomLayout RoomLayout::parse(std::string_view tmx, const std::string& file_name) {
