@@ -38,8 +38,17 @@ RoomLayout Game::layout_of(Room room) {
     return layout;
 }
 
-bool Game::screen_up() const {
-    return screens.any() || exists(Kind::o_pause) || exists(Kind::o_death_screen);
+ButtonState Game::in_front(Key key) const {
+    return front() == Input::play ? input.in_play(key) : input.on_screen(key);
+}
+
+int Game::front() const {
+    // Told apart from every set of open screens, which neither ever opens above.
+    constexpr int pause_menu = 1 << 6;
+    constexpr int death_screen = 1 << 7;
+    if (exists(Kind::o_death_screen)) return death_screen;
+    if (exists(Kind::o_pause)) return pause_menu;
+    return screens.open_ones();
 }
 
 }  // namespace vk

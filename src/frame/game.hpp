@@ -35,6 +35,8 @@ public:
     bool hero_died() const { return exists(Kind::o_player_die); }
     bool changing_room() const { return exists(Kind::o_transition); }
     const RoomInfo& room_info() const { return *find_room(room()); }
+    /// A key as what is in front sees it: the screen that is up, or else play.
+    ButtonState in_front(Key key) const;
 
     const Content& content;
     IniStore save_file;
@@ -47,8 +49,8 @@ public:
 
 private:
     RoomLayout layout_of(Room room) override;
-    /// The interface's screens, the pause menu or the death screen.
-    bool screen_up() const override;
+    /// Which of the interface's screens, the pause menu and the death screen is up, if any.
+    int front() const override;
 
     std::map<Room, RoomLayout> replaced_rooms_;
 };

@@ -46,7 +46,7 @@ void o_interface::step() {
 }
 
 void o_interface::take_escape() {
-    const bool escape = game.input.on_screen(Key::Escape).pressed;
+    const bool escape = game.in_front(Key::Escape).pressed;
     if (!game.screens.any()) {
         if ((escape || pause_button.tapped()) && !game.hero_died()) game.create_if_missing(Kind::o_pause);
     } else if (escape && !crafting.running()) {
@@ -62,13 +62,13 @@ bool o_interface::can_switch_screens() const {
 }
 
 void o_interface::take_switch() {
-    if (!can_switch_screens() || !(game.input.on_screen(Key::C).pressed || pause_button.tapped())) return;
+    if (!can_switch_screens() || !(game.in_front(Key::C).pressed || pause_button.tapped())) return;
     game.audio.play(snd_craft_open, opening);
     std::swap(game.screens.equipment_open, game.screens.upgrade_player_open);
 }
 
 void o_interface::take_inventory_key() {
-    if (!game.input.on_screen(Key::Q).pressed && !inventory_button.tapped()) return;
+    if (!game.in_front(Key::Q).pressed && !inventory_button.tapped()) return;
     o_player* hero = game.hero();
     if (hero == nullptr || hero->reloading_in_hand() || hero->deploying() || crafting.running() ||
         game.exists(Kind::o_lockpick) || game.exists(Kind::o_bot)) {

@@ -13,11 +13,11 @@ void hold_game(Game& game, bool held) {
     if (auto* interface = game.first<o_interface>()) interface->hide = held;
 }
 
-bool any_pointer_released(const Input& input) {
+bool any_pointer_released(const Game& game) {
     for (int point = 0; point < touch_count; ++point) {
-        if (input.touch(point).released) return true;
+        if (game.input.touch(point).released) return true;
     }
-    return input.on_screen(Key::MouseRight).released || input.on_screen(Key::MouseMiddle).released;
+    return game.in_front(Key::MouseRight).released || game.in_front(Key::MouseMiddle).released;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void TipPanel::draw_gui(Canvas& canvas) {
     if (!holds_game && game.room() == Room::rm_level_2) return destroy();
 
     canvas.sprite(sp_tip_continue, {centre.x, panel.bottom + 4 * std::sin(timer / 8.0)});
-    if (any_pointer_released(game.input)) close();
+    if (any_pointer_released(game)) close();
 }
 
 /// The interface outlives the room and must not stay hidden.

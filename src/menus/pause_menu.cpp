@@ -34,7 +34,7 @@ void o_pause::step() {
         freeze.begin();
         game.audio.play(snd_pause, {.pitch = 1.1});
     }
-    if (!game.controls.click && game.input.on_screen(Key::Escape).pressed) {
+    if (!game.controls.click && game.in_front(Key::Escape).pressed) {
         game.controls.click = true;
         game.audio.play(snd_pause, {.pitch = 0.9});
         resume();

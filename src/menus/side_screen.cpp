@@ -11,7 +11,7 @@ void SideScreen::step() {
     ease();
     if (!slide.takes_input() || game.changing_room()) return;
 
-    if (back.tapped(game) || game.input.on_screen(Key::Escape).pressed) {
+    if (back.tapped(game) || game.in_front(Key::Escape).pressed) {
         play_choice(game);
         room_transition(game, Room::rm_main_menu);
     } else {

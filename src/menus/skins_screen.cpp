@@ -27,7 +27,7 @@ void o_player_skins::ease() {
 
 void o_player_skins::take_input() {
     const bool tapped = select.tapped(game, Rect::centred(select_place(), {300, 100}));
-    if ((tapped || game.input.on_screen(Key::Space).pressed) && can_select()) {
+    if ((tapped || game.in_front(Key::Space).pressed) && can_select()) {
         play_choice(game);
         SAVE_SKIN(game, highlighted_skin());
         mark_skins();

@@ -30,7 +30,7 @@ void Engine::run_phase(Visit&& visit) {
 }
 
 void Engine::step(AudioDevice* speakers) {
-    input.begin_step(screen_up());
+    input.begin_step(front());
     deliver_async_results();
     run_phase([](Instance& instance) { instance.begin_step(); });
     run_alarms();

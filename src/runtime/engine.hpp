@@ -69,8 +69,8 @@ public:
 
 protected:
     virtual RoomLayout layout_of(Room room) = 0;
-    /// Asked as each step begins: keys that have gone down since the last step belong to the screen (`Input`).
-    virtual bool screen_up() const { return false; }
+    /// Asked as each step begins: keys that have gone down since the last step belong to what is up (`Input`).
+    virtual int front() const { return Input::play; }
     void change_room_if_asked();
 
 private:

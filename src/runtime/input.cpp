@@ -48,12 +48,14 @@ void Input::release_all() {
     for (Touch& touch : coming_touches_) release(touch);
 }
 
-void Input::begin_step(bool screen_up) {
+void Input::begin_step(int front) {
     latch(keys_, coming_keys_);
     latch(touches_, coming_touches_);
+    if (front != front_) showing_ = front == play ? play : ++showings_;
+    front_ = front;
     // A key changes hands only as it goes down: its owner then sees it held and, at the last, released.
     for (std::size_t key = 0; key < key_count; ++key) {
-        if (keys_[key].pressed) screens_keys_[key] = screen_up;
+        if (keys_[key].pressed) owners_[key] = showing_;
     }
 }
 

@@ -34,9 +34,10 @@ struct Touch : ButtonState {
 
 /// Collects events as they come and shows the game one steady picture of them per step.
 ///
-/// A key that goes down while a screen is up is the screen's until it comes up again: play sees it neither held,
-/// pressed nor released. So a press that works a screen never also works the game behind it, and a key still held
-/// when the screen goes does not reach play either. Screens read every key as it is through `on_screen`.
+/// A key belongs to whatever was in front as it went down, play or one screen, until it comes up again. Play sees
+/// only its own keys: a press that works a screen never also works the game behind it, nor, still held once the screen
+/// has gone, walks the hero. A screen sees only the keys that went down since it came up: one that went down in play,
+/// or on the screen before, is neither held nor let go on it.
 class Input {
 public:
     void key_down(Key key);
@@ -48,10 +49,15 @@ public:
     void release_all();
 
     /// Makes the events since the last call this step's input. A press and a release between two steps count as both.
-    /// `screen_up`: keys that went down since the last call are the screen's.
-    void begin_step(bool screen_up = false);
+    /// `front`: what is up, `play` or a number that tells one screen from another; keys that went down since the last
+    /// call are its own.
+    void begin_step(int front = play);
+    static constexpr int play = 0;
 
-    const ButtonState& on_screen(Key key) const { return keys_[index(key)]; }
+    ButtonState in_play(Key key) const { return owners_[index(key)] == play ? keys_[index(key)] : ButtonState{}; }
+    ButtonState on_screen(Key key) const {
+        return showing_ != play && owners_[index(key)] == showing_ ? keys_[index(key)] : ButtonState{};
+    }
     bool held(Key key) const { return in_play(key).held; }
     bool pressed(Key key) const { return in_play(key).pressed; }
     bool released(Key key) const { return in_play(key).released; }
@@ -59,11 +65,15 @@ public:
 
 private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
-    ButtonState in_play(Key key) const { return screens_keys_[index(key)] ? ButtonState{} : keys_[index(key)]; }
     Touch* coming_touch(int point);
 
+    int front_ = play;
+    /// Each time a screen comes up it is numbered anew, so that a key from its last time up is not taken for its own.
+    int showing_ = play;
+    int showings_ = 0;
+    std::array<int, key_count> owners_{};  ///< The showing, or play, that each key went down in the last time.
+
     std::array<ButtonState, key_count> keys_;
-    std::array<bool, key_count> screens_keys_{};  ///< Went down, the last time, while a screen was up.
     std::array<ButtonState, key_count> coming_keys_;
     std::array<Touch, touch_count> touches_;
     std::array<Touch, touch_count> coming_touches_;

@@ -289,6 +289,53 @@ TEST(Screens, TheKeysThatWorkTheBagNeverReachTheHero) {
     }
 }
 
+// A key goes down in play, or on the bag, and E opens a bench a few steps later, while the hero is still in its reach
+// on the way up; the key is let go on the bench's screen. The screen acts on the release of its own presses only.
+TEST(Screens, ABenchsScreenActsOnlyOnTheKeysThatWentDownOnIt) {
+    struct Case {
+        const char* what;
+        Kind bench;
+        Key key;  // acts as it comes up
+        bool down_on_the_bag;
+    };
+    for (const Case& case_ : {Case{"crafting", Kind::o_workbench, Key::Space, false},
+                              {"crafting with the Space that equipped", Kind::o_workbench, Key::Space, true},
+                              {"cycling the quick slots", Kind::o_weapon_upgrade, Key::Z, false},
+                              {"healing", Kind::o_weapon_module, Key::X, false}}) {
+        SCOPED_TRACE(case_.what);
+        Workshop room(
+            "hp=5 player_slots=2 weapon_equip=1 equipped_slot[1]=1 equip_slot[1]=17 check_slot[1]=0 "
+            "equipped_slot[2]=1 equip_slot[2]=13 check_slot[2]=1 "
+            "equipped_slot_heal=1 equip_slot_heal=2 check_slot_heal=3" +
+            carrying({{Item::wrench, 1}, {Item::shotgun, 1}, {Item::rag, 9}, {Item::small_medkit, 3}}));
+        Game& game = room.game;
+        room.walk_to(game.first(case_.bench)->x);
+        room.step(25);
+        if (case_.down_on_the_bag) {
+            room.tap(Key::Q);
+            room.step(seconds(1));
+            room.tap_item(Item::rag);
+            game.input.key_down(case_.key);
+            room.step();
+            room.tap(Key::Q);
+        } else {
+            game.input.key_down(case_.key);
+            room.step();
+        }
+        room.tap(Key::E);
+        ASSERT_TRUE(game.screens.any());
+        room.step(seconds(1));
+        if (case_.bench == Kind::o_workbench) room.tap_cell(craft_grid(game), 0);
+
+        const auto before = play_state(game);
+        game.input.key_up(case_.key);
+        room.step(2);
+        EXPECT_EQ(play_state(game), before);
+        room.tap(case_.key);
+        EXPECT_NE(play_state(game), before) << "its own press";
+    }
+}
+
 TEST(Screens, BreakingTakesAFullHoldAndSparesTheKeyCard) {
     Workshop room(carrying({{Item::ammo, 5}, {Item::key_card, 1}}));
     const auto hold_break = [&](Item item, int steps) {

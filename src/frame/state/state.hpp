@@ -63,6 +63,15 @@ struct Screens {
     bool any() const {
         return inventory_or_skills() || container_open || craft_open || upgrade_weapon_open || module_weapon_open;
     }
+    /// One bit for each open screen; 0 while none is.
+    int open_ones() const {
+        int bits = 0;
+        for (const bool open : {equipment_open, upgrade_player_open, container_open, craft_open, upgrade_weapon_open,
+                                module_weapon_open}) {
+            bits = bits << 1 | static_cast<int>(open);
+        }
+        return bits;
+    }
 };
 
 constexpr int skill_count = 15;

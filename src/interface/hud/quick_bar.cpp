@@ -58,15 +58,12 @@ bool QuickBar::step() {
         return false;
     }
 
-    // The slots work in play and on the benches' screens, and a key belongs to whichever is in front.
-    const auto released = [&](Key key) {
-        return game.screens.any() ? game.input.on_screen(key).released : game.input.released(key);
-    };
+    // The slots work in play and on the benches' screens.
     const bool hands_free =
         !game.exists(Kind::o_bot) && !hero->deploying() && !hero->attack && !hero->reloading_in_hand();
-    if (heal_slot.tapped() || (hands_free && released(Key::X))) heal();
+    if (heal_slot.tapped() || (hands_free && game.in_front(Key::X).released)) heal();
 
-    const bool asked = weapon_slot.tapped() || released(Key::Z);
+    const bool asked = weapon_slot.tapped() || game.in_front(Key::Z).released;
     if (!asked || !hands_free || hero->shot_false) return false;
     if (filled_quick_slots(game.belongings) >= 2) game.audio.play(snd_weapon_change);
     cycle_quick_slots(game.belongings);

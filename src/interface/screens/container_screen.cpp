@@ -10,7 +10,7 @@ void ContainerScreen::take_input() {
         container_pickup_slot.reset();
         store_item(game.belongings, picked_item());
     }
-    if (game.input.on_screen(Key::B).pressed) break_picked_item();
+    if (game.in_front(Key::B).pressed) break_picked_item();
 
     // The touch button that opens a chest lies under the store's grid, and the finger has yet to leave it.
     if (++containrt_timer < seconds(1)) return;

@@ -13,7 +13,7 @@ namespace vk {
 
 void CraftScreen::take_input() {
     pick_from(craft_grid(game), recipes.size());
-    const bool asked = game.input.on_screen(Key::Space).released || action.tapped();
+    const bool asked = game.in_front(Key::Space).released || action.tapped();
     if (asked && pickup_slot && interface.crafting.ready()) try_craft(recipes.at(*pickup_slot));
 }
 

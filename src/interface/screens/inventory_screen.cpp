@@ -16,8 +16,8 @@ constexpr int steps_to_break = 31;  // a slip of the finger breaks nothing
 
 void InventoryScreen::take_input() {
     pick_item();
-    if (game.input.on_screen(Key::Space).pressed || action.tapped()) act_on(picked_item());
-    if (game.input.on_screen(Key::B).pressed) break_picked_item();
+    if (game.in_front(Key::Space).pressed || action.tapped()) act_on(picked_item());
+    if (game.in_front(Key::B).pressed) break_picked_item();
     hold_break_button();
 }
 

@@ -52,7 +52,7 @@ void Screen::pick(int cell) {
 }
 
 bool Screen::action_requested() const {
-    return pickup_slot && !game.controls.click && (game.input.on_screen(Key::Space).pressed || action.tapped());
+    return pickup_slot && !game.controls.click && (game.in_front(Key::Space).pressed || action.tapped());
 }
 
 void Screen::announce(Equipping result) const {

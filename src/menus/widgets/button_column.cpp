@@ -22,12 +22,11 @@ std::optional<int> ButtonColumn::tapped(const Game& game) {
 }
 
 std::optional<int> ButtonColumn::keyed(Game& game) {
-    const int move =
-        static_cast<int>(game.input.on_screen(Key::S).pressed) - static_cast<int>(game.input.on_screen(Key::W).pressed);
+    const int move = static_cast<int>(game.in_front(Key::S).pressed) - static_cast<int>(game.in_front(Key::W).pressed);
     const int moved_to = std::clamp(pause_selected + move, first_row, size() - 1);
     if (moved_to != pause_selected) play_move(game);
     pause_selected = moved_to;
-    return game.input.on_screen(Key::Space).pressed ? std::optional(pause_selected) : std::nullopt;
+    return game.in_front(Key::Space).pressed ? std::optional(pause_selected) : std::nullopt;
 }
 
 void ButtonColumn::draw(Canvas& canvas, double lowered_by) const {

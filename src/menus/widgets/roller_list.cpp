@@ -30,8 +30,8 @@ bool RollerList::roll(Game& game) {
     const double height = game.gui_size.y;
     const Touch& touch = game.input.touch();
     const bool down =
-        game.input.on_screen(Key::S).pressed || touch.pressed_in({0, height / 2 + gap, band_width, height - margin});
-    const bool up = game.input.on_screen(Key::W).pressed || touch.pressed_in({0, margin, band_width, height / 2 - gap});
+        game.in_front(Key::S).pressed || touch.pressed_in({0, height / 2 + gap, band_width, height - margin});
+    const bool up = game.in_front(Key::W).pressed || touch.pressed_in({0, margin, band_width, height / 2 - gap});
     if (up == down) return false;
 
     selected = (selected + size() + (down ? 1 : -1)) % size();
